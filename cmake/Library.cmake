@@ -1,0 +1,14 @@
+# libTavrinSideMenu.so, the in-process server: the subsystem folders, in layer order.
+set(TAVRIN_LIBRARY_DIRS runtime model scrollbar winhelpers sidemenu utility)
+set(TAVRIN_LIBRARY_SOURCES "")
+foreach(dir ${TAVRIN_LIBRARY_DIRS})
+  file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  list(APPEND TAVRIN_LIBRARY_SOURCES ${dir_sources})
+endforeach()
+
+if(TAVRIN_LIBRARY_SOURCES)
+  add_library(TavrinSideMenu SHARED ${TAVRIN_LIBRARY_SOURCES})
+  target_include_directories(TavrinSideMenu PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(TavrinSideMenu PUBLIC tavrin_platform)
+  tavrin_warnings(TavrinSideMenu)
+endif()
