@@ -1,5 +1,5 @@
 # libTavrinSideMenu.so, the in-process server: the subsystem folders, in layer order.
-set(TAVRIN_LIBRARY_DIRS runtime model scrollbar winhelpers sidemenu utility)
+set(TAVRIN_LIBRARY_DIRS runtime resources model scrollbar winhelpers sidemenu utility)
 set(TAVRIN_LIBRARY_SOURCES "")
 foreach(dir ${TAVRIN_LIBRARY_DIRS})
   file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
