@@ -18,6 +18,7 @@ std::string ErrorText(int32_t number) {
         {err::PathFileAccess, "Path/File access error"},
         {err::PathNotFound, "Path not found"},
         {err::ObjectNotSet, "Object variable or With block variable not set"},
+        {err::InvalidUseOfNull, "Invalid use of Null"},
         {err::ArrayElementMissing, "Control array element doesn't exist"},
         {err::AlreadyLoaded, "Object already loaded"},
         {err::CannotUnloadDesignElement, "Can't unload controls created at design time"},

@@ -23,6 +23,7 @@ inline constexpr int32_t InputPastEnd = 62;
 inline constexpr int32_t PathFileAccess = 75;
 inline constexpr int32_t PathNotFound = 76;
 inline constexpr int32_t ObjectNotSet = 91;
+inline constexpr int32_t InvalidUseOfNull = 94;
 inline constexpr int32_t ArrayElementMissing = 340;
 inline constexpr int32_t AlreadyLoaded = 360;
 inline constexpr int32_t CannotUnloadDesignElement = 362;
