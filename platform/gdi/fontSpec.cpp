@@ -1,0 +1,15 @@
+#include "gdi/fontSpec.h"
+
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat {
+
+int32_t EmPixels(double points) {
+    if (!std::isfinite(points)) return 1;
+    const double px = std::floor(points * 96.0 / 72.0 + 0.5);
+    return int32_t(std::clamp(px, 1.0, 2048.0));
+}
+
+} // namespace plat

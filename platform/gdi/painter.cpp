@@ -1,0 +1,158 @@
+#include "gdi/painter.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace plat {
+
+RECT Intersect(const RECT& a, const RECT& b) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (IsEmpty(r)) return RECT{};
+    return r;
+}
+
+Painter::Painter(Surface& surface)
+    : surface_(surface), clip_{0, 0, surface.Width(), surface.Height()} {}
+
+Painter::Painter(Surface& surface, const RECT& clip)
+    : surface_(surface), clip_(Intersect(clip, {0, 0, surface.Width(), surface.Height()})) {}
+
+namespace {
+bool Inside(const RECT& r, int32_t x, int32_t y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+uint32_t Blend(uint32_t over, uint32_t under, uint32_t alpha) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t o = (over >> shift) & 0xFF, u = (under >> shift) & 0xFF;
+        out |= ((o * alpha + u * (255 - alpha) + 127) / 255) << shift;
+    }
+    return out;
+}
+
+// One axis of a blit: destination start and length, source start and length, after
+// turning negative lengths into mirroring.
+struct Axis {
+    int64_t d, dn, s, sn;
+    bool mirror = false;
+};
+
+Axis Normalise(int32_t d, int32_t dn, int32_t s, int32_t sn) {
+    Axis a{d, dn, s, sn};
+    if (a.dn < 0) {
+        a.d += a.dn;
+        a.dn = -a.dn;
+        a.mirror = !a.mirror;
+    }
+    if (a.sn < 0) {
+        a.s += a.sn;
+        a.sn = -a.sn;
+        a.mirror = !a.mirror;
+    }
+    return a;
+}
+
+// Source coordinate for destination offset i (0 <= i < dn) by the centre-sampling rule.
+int64_t Sample(const Axis& a, int64_t i) {
+    int64_t j = ((2 * i + 1) * a.sn) / (2 * a.dn);
+    if (a.mirror) j = a.sn - 1 - j;
+    return a.s + j;
+}
+} // namespace
+
+void Painter::SetPixel(int32_t x, int32_t y, COLORREF c) {
+    if (Inside(clip_, x, y)) surface_.Set(x, y, c);
+}
+
+void Painter::Fill(const RECT& r, COLORREF c) {
+    const RECT f = Intersect(r, clip_);
+    for (int32_t y = f.top; y < f.bottom; ++y)
+        std::fill(surface_.Row(y) + f.left, surface_.Row(y) + f.right, c & 0xFFFFFF);
+}
+
+void Painter::Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, COLORREF c) {
+    // Step k along the longer axis (0 <= k < n, the end point excluded) gives the pixel
+    // whose other coordinate is the exact one rounded half up: one formula, so a clipped
+    // line costs only the steps inside the clip and draws the same pixels as a whole one.
+    const int64_t ddx = int64_t(x1) - x0, ddy = int64_t(y1) - y0;
+    const bool xMajor = std::llabs(ddx) >= std::llabs(ddy);
+    const int64_t n = xMajor ? std::llabs(ddx) : std::llabs(ddy);
+    if (n == 0) return;
+    const int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+    const int64_t majorStep = (xMajor ? ddx : ddy) > 0 ? 1 : -1;
+    const int64_t minorLen = xMajor ? ddy : ddx; // signed
+    const int64_t lo = xMajor ? clip_.left : clip_.top, hi = xMajor ? clip_.right : clip_.bottom;
+    // Steps whose major coordinate lies in [lo, hi).
+    int64_t kFirst = majorStep > 0 ? lo - major0 : major0 - (hi - 1);
+    int64_t kLast = majorStep > 0 ? hi - 1 - major0 : major0 - lo;
+    kFirst = std::max<int64_t>(kFirst, 0);
+    kLast = std::min<int64_t>(kLast, n - 1);
+    for (int64_t k = kFirst; k <= kLast; ++k) {
+        const int64_t num = 2 * k * minorLen + n; // round half up of k * minorLen / n
+        const int64_t q = num >= 0 ? num / (2 * n) : -((-num + 2 * n - 1) / (2 * n));
+        const int64_t major = major0 + majorStep * k, minor = minor0 + q;
+        const int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
+        if (x >= clip_.left && x < clip_.right && y >= clip_.top && y < clip_.bottom)
+            surface_.Set(int32_t(x), int32_t(y), c);
+    }
+}
+
+void Painter::Box(int32_t x0, int32_t y0, int32_t x1, int32_t y1, COLORREF c) {
+    const int64_t l = std::min(x0, x1), r = std::max(x0, x1);
+    const int64_t t = std::min(y0, y1), b = std::max(y0, y1);
+    auto fill = [&](int64_t left, int64_t top, int64_t right, int64_t bottom) {
+        const auto clamp = [](int64_t v) {
+            return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+        };
+        Fill({clamp(left), clamp(top), clamp(right), clamp(bottom)}, c);
+    };
+    fill(l, t, r + 1, t + 1); // top edge
+    fill(l, b, r + 1, b + 1); // bottom edge
+    fill(l, t, l + 1, b + 1); // left edge
+    fill(r, t, r + 1, b + 1); // right edge
+}
+
+void Painter::FillBox(int32_t x0, int32_t y0, int32_t x1, int32_t y1, COLORREF c) {
+    const int64_t l = std::min(x0, x1), r = int64_t(std::max(x0, x1)) + 1;
+    const int64_t t = std::min(y0, y1), b = int64_t(std::max(y0, y1)) + 1;
+    Fill({int32_t(l), int32_t(t), int32_t(std::min<int64_t>(r, INT32_MAX)),
+          int32_t(std::min<int64_t>(b, INT32_MAX))},
+         c);
+}
+
+void Painter::Blit(int32_t dx, int32_t dy, int32_t dw, int32_t dh, const PixelView& src,
+                   int32_t sx, int32_t sy, int32_t sw, int32_t sh, const RopRow& rop) {
+    if (dw == 0 || dh == 0 || sw == 0 || sh == 0 || !src.pixels) return;
+    const Axis ax = Normalise(dx, dw, sx, sw), ay = Normalise(dy, dh, sy, sh);
+    // The destination pixels inside the clip.
+    const int64_t x0 = std::max<int64_t>(ax.d, clip_.left);
+    const int64_t x1 = std::min<int64_t>(ax.d + ax.dn, clip_.right);
+    const int64_t y0 = std::max<int64_t>(ay.d, clip_.top);
+    const int64_t y1 = std::min<int64_t>(ay.d + ay.dn, clip_.bottom);
+    for (int64_t y = y0; y < y1; ++y) {
+        const int64_t srcY = Sample(ay, y - ay.d);
+        if (srcY < 0 || srcY >= src.height) continue;
+        uint32_t* row = surface_.Row(int32_t(y));
+        for (int64_t x = x0; x < x1; ++x) {
+            const int64_t srcX = Sample(ax, x - ax.d);
+            if (srcX < 0 || srcX >= src.width) continue;
+            const uint32_t alpha = src.AlphaAt(int32_t(srcX), int32_t(srcY));
+            if (alpha == 0) continue;
+            const uint32_t result = ApplyRop(rop, src.At(int32_t(srcX), int32_t(srcY)), row[x]);
+            row[x] = alpha == 255 ? result : Blend(result, row[x], alpha);
+        }
+    }
+}
+
+void Painter::Mask(int32_t x, int32_t y, const uint8_t* mask, int32_t width, int32_t height,
+                   COLORREF c) {
+    const RECT area = Intersect({x, y, x + width, y + height}, clip_);
+    for (int32_t py = area.top; py < area.bottom; ++py)
+        for (int32_t px = area.left; px < area.right; ++px)
+            if (mask[size_t(py - y) * size_t(width) + size_t(px - x)])
+                surface_.Set(px, py, c);
+}
+
+} // namespace plat

@@ -1,0 +1,69 @@
+#pragma once
+// Surface: a persistent 32-bit pixel image owned by a window or an off-screen picture box.
+// Pixels are 0x00BBGGRR; the top byte is always 0. Nothing redraws a surface by itself:
+// what was drawn stays until it is drawn over.
+
+#include "win32/types.h"
+
+#include <cstdint>
+#include <cstddef>
+#include <vector>
+
+namespace plat {
+
+// Largest side and largest pixel count of any surface or decoded picture; larger requests
+// raise Out of memory (7) instead of allocating without bound.
+inline constexpr int32_t kMaxSurfaceSide = 16384;
+inline constexpr int64_t kMaxSurfacePixels = int64_t(1) << 26;
+
+// A read-only view of pixels (a surface, a picture or a decoded DIB). `alpha` is null for
+// fully opaque pixels, else one byte per pixel (0 transparent, 255 opaque).
+struct PixelView {
+    const uint32_t* pixels = nullptr;
+    const uint8_t* alpha = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t At(int32_t x, int32_t y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    uint8_t AlphaAt(int32_t x, int32_t y) const {
+        return alpha ? alpha[size_t(y) * size_t(width) + size_t(x)] : 255;
+    }
+};
+
+class Surface {
+public:
+    // A surface of w x h pixels filled with the back colour (a plain 0x00BBGGRR value).
+    // Negative sizes count as 0.
+    explicit Surface(int32_t width = 0, int32_t height = 0, COLORREF back = 0xFFFFFF);
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    COLORREF BackColor() const { return back_; }
+    void SetBackColor(COLORREF back) { back_ = back & 0xFFFFFF; }
+
+    // New size; the existing pixels stay at the top left, new area takes the back colour.
+    void Resize(int32_t width, int32_t height);
+    // Every pixel to the back colour.
+    void Clear();
+
+    bool Contains(int32_t x, int32_t y) const {
+        return x >= 0 && y >= 0 && x < width_ && y < height_;
+    }
+    uint32_t At(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
+    void Set(int32_t x, int32_t y, uint32_t c) { pixels_[Index(x, y)] = c & 0xFFFFFF; }
+    uint32_t* Row(int32_t y) { return pixels_.data() + size_t(y) * size_t(width_); }
+    const std::vector<uint32_t>& Pixels() const { return pixels_; }
+    PixelView View() const { return {pixels_.data(), nullptr, width_, height_}; }
+
+private:
+    size_t Index(int32_t x, int32_t y) const { return size_t(y) * size_t(width_) + size_t(x); }
+
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    COLORREF back_ = 0xFFFFFF;
+    std::vector<uint32_t> pixels_;
+};
+
+// Raises Out of memory (7) when w x h exceeds the surface limits; negative sizes give 0.
+void CheckPixelSize(int32_t& width, int32_t& height);
+
+} // namespace plat
