@@ -1,0 +1,139 @@
+// The thread's message queue, its pump and the modal loop.
+
+#include "win32/message.h"
+
+#include "win32/clock.h"
+#include "win32/input.h"
+#include "win32/messages.h"
+#include "win32/timer.h"
+#include "win32/window_state.h"
+#include "win32/winproc.h"
+
+#include <deque>
+
+namespace plat {
+namespace {
+
+struct Entry {
+    uint64_t seq = 0;
+    MSG msg;                     // a posted message ...
+    std::function<void()> input; // ... or an injected input event
+};
+
+struct Queue {
+    std::deque<Entry> entries;
+    uint64_t lastSeq = 0;
+};
+
+thread_local Queue queue;
+
+void Push(Entry e) {
+    e.seq = ++queue.lastSeq;
+    queue.entries.push_back(std::move(e));
+}
+
+void CollectPaints(const std::vector<HWND>& list, std::vector<HWND>& out) {
+    for (HWND h : list) {
+        detail::Window* w = detail::Find(h);
+        if (!w) continue;
+        if (w->needsPaint) out.push_back(h);
+        CollectPaints(w->children, out);
+    }
+}
+
+int32_t RunPaints() {
+    std::vector<HWND> pending;
+    CollectPaints(detail::TopLevel(), pending);
+    int32_t n = 0;
+    for (HWND h : pending) {
+        detail::Window* w = detail::Find(h);
+        if (!w || !w->needsPaint) continue;
+        w->needsPaint = false;
+        SendMessageA(h, WM_PAINT, 0, 0);
+        ++n;
+    }
+    return n;
+}
+
+bool AnyPaint(const std::vector<HWND>& list) {
+    for (HWND h : list) {
+        detail::Window* w = detail::Find(h);
+        if (w && (w->needsPaint || AnyPaint(w->children))) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+namespace detail {
+void QueueInput(std::function<void()> deliver) {
+    Entry e;
+    e.input = std::move(deliver);
+    Push(std::move(e));
+}
+} // namespace detail
+
+BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!detail::Find(hwnd)) return FALSE_;
+    Entry e;
+    e.msg.hwnd = hwnd;
+    e.msg.message = msg;
+    e.msg.wParam = wParam;
+    e.msg.lParam = lParam;
+    e.msg.time = DWORD(CurrentClock().Now());
+    GetCursorPos(&e.msg.pt);
+    Push(std::move(e));
+    return TRUE_;
+}
+
+BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL) {
+    detail::Window* w = detail::Find(hwnd);
+    if (!w) return FALSE_;
+    w->needsPaint = true;
+    return TRUE_;
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT*) {
+    detail::Window* w = detail::Find(hwnd);
+    if (!w) return FALSE_;
+    w->needsPaint = false;
+    return TRUE_;
+}
+
+int32_t DoEvents() {
+    // Only what is pending now: a handler that keeps posting cannot keep the pump forever.
+    uint64_t limit = queue.lastSeq;
+    int32_t delivered = 0;
+    while (!queue.entries.empty() && queue.entries.front().seq <= limit) {
+        Entry e = std::move(queue.entries.front());
+        queue.entries.pop_front(); // taken before delivery: a nested pump goes on after it
+        ++delivered;
+        if (e.input)
+            e.input();
+        else
+            SendMessageA(e.msg.hwnd, e.msg.message, e.msg.wParam, e.msg.lParam);
+    }
+    if (RunDueTimers()) ++delivered;
+    delivered += RunPaints();
+    return delivered;
+}
+
+bool HasPendingMessages() {
+    if (!queue.entries.empty()) return true;
+    int64_t due = NextTimerDue();
+    if (due >= 0 && due <= CurrentClock().Now()) return true;
+    return AnyPaint(detail::TopLevel());
+}
+
+bool RunModalLoop(const std::function<bool()>& done) {
+    while (!done()) {
+        if (HasPendingMessages()) {
+            DoEvents();
+            continue;
+        }
+        if (!CurrentClock().Idle(NextTimerDue())) return done();
+    }
+    return true;
+}
+
+} // namespace plat

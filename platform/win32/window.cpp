@@ -1,0 +1,467 @@
+// The window tree of the running thread: handles, classes, create and destroy, parent and
+// children, rectangles, visibility and enabled state.
+
+#include "win32/window.h"
+
+#include "win32/messages.h"
+#include "win32/window_state.h"
+#include "win32/winproc.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace plat {
+namespace detail {
+namespace {
+
+struct Slot {
+    uint16_t generation = 1;
+    std::unique_ptr<Window> window;
+};
+
+struct Tree {
+    std::vector<Slot> slots{1}; // slot 0 stays unused so that no handle is 0
+    std::vector<uint16_t> freeSlots; // reused oldest first
+    size_t nextFree = 0;
+    std::vector<HWND> topLevel;
+    int32_t screenWidth = 1024;
+    int32_t screenHeight = 768;
+    std::vector<std::pair<int32_t, WindowListener>> listeners;
+    int32_t nextListener = 1;
+};
+
+thread_local Tree tree;
+
+constexpr uint32_t kMaxSlots = 0xFFFF;
+constexpr uint16_t kMaxGeneration = 0x7FFF; // keeps every handle positive
+
+HWND MakeHandle(uint32_t index, uint16_t generation) {
+    return static_cast<HWND>((uint32_t(generation) << 16) | index);
+}
+
+std::string AsciiFold(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
+struct ClassInfo {
+    std::string name;
+    WNDPROC proc = nullptr;
+    int32_t cursor = 0;
+    uint16_t atom = 0;
+};
+
+// Classes belong to the process, as their procedures do.
+std::mutex classMutex;
+std::map<std::string, ClassInfo>& Classes() {
+    static std::map<std::string, ClassInfo> classes;
+    return classes;
+}
+
+void Notify(HWND hwnd, WindowEvent event) {
+    auto listeners = tree.listeners; // a listener may remove itself
+    for (auto& [id, fn] : listeners) fn(hwnd, event);
+}
+
+std::vector<HWND>& SiblingList(HWND parent) {
+    if (parent == 0) return tree.topLevel;
+    return Find(parent)->children;
+}
+
+void Unlink(Window& w) {
+    auto& list = SiblingList(w.parent);
+    list.erase(std::remove(list.begin(), list.end(), w.handle), list.end());
+}
+
+void FreeSlot(HWND hwnd) {
+    uint32_t index = uint32_t(hwnd) & 0xFFFF;
+    Slot& slot = tree.slots[index];
+    slot.window.reset();
+    slot.generation = slot.generation >= kMaxGeneration ? 1 : uint16_t(slot.generation + 1);
+    tree.freeSlots.push_back(uint16_t(index));
+}
+
+HWND AllocateSlot() {
+    uint32_t index;
+    // Fresh slots first, so that a destroyed handle's slot is reused as late as possible.
+    if (tree.slots.size() <= kMaxSlots) {
+        index = uint32_t(tree.slots.size());
+        tree.slots.emplace_back();
+    } else if (tree.nextFree < tree.freeSlots.size()) {
+        index = tree.freeSlots[tree.nextFree++];
+        if (tree.nextFree > 4096) {
+            tree.freeSlots.erase(tree.freeSlots.begin(), tree.freeSlots.begin() + tree.nextFree);
+            tree.nextFree = 0;
+        }
+    } else {
+        return 0;
+    }
+    return MakeHandle(index, tree.slots[index].generation);
+}
+
+void SendSizeMessages(Window& w, const RECT& old) {
+    HWND h = w.handle;
+    bool moved = old.left != w.rect.left || old.top != w.rect.top;
+    bool resized = old.Width() != w.rect.Width() || old.Height() != w.rect.Height();
+    if (resized) {
+        Notify(h, WindowEvent::Resized);
+        if (Window* again = Find(h))
+            SendMessageA(h, WM_SIZE, 0, MAKELPARAM(again->ClientWidth(), again->ClientHeight()));
+    }
+    if (moved) {
+        if (Window* again = Find(h)) SendMessageA(h, WM_MOVE, 0, MAKELPARAM(again->rect.left, again->rect.top));
+    }
+}
+
+void DestroyTree(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w) return;
+    auto children = w->children;
+    for (HWND child : children) DestroyTree(child);
+    SendMessageA(hwnd, WM_DESTROY, 0, 0);
+    SendMessageA(hwnd, WM_NCDESTROY, 0, 0);
+    Notify(hwnd, WindowEvent::Destroyed);
+    ForgetWindowInput(hwnd);
+    ForgetWindowTimers(hwnd);
+    w = Find(hwnd);
+    // Children created by a destroy handler go with their parent.
+    while (w && !w->children.empty()) {
+        DestroyTree(w->children.front());
+        w = Find(hwnd);
+    }
+    if (!w) return;
+    Unlink(*w);
+    FreeSlot(hwnd);
+}
+
+void MarkDestroying(Window& w) {
+    w.destroying = true;
+    for (HWND child : w.children)
+        if (Window* c = Find(child)) MarkDestroying(*c);
+}
+
+} // namespace
+
+Window* Find(HWND hwnd) {
+    if (hwnd <= 0) return nullptr;
+    uint32_t index = uint32_t(hwnd) & 0xFFFF;
+    uint16_t generation = uint16_t(uint32_t(hwnd) >> 16);
+    if (index == 0 || index >= tree.slots.size()) return nullptr;
+    Slot& slot = tree.slots[index];
+    if (slot.generation != generation || !slot.window) return nullptr;
+    return slot.window.get();
+}
+
+std::vector<HWND>& TopLevel() { return tree.topLevel; }
+
+POINT ClientOrigin(const Window& w) {
+    POINT p{w.rect.left + w.Inset(), w.rect.top + w.Inset()};
+    if (const Window* parent = Find(w.parent)) {
+        POINT o = ClientOrigin(*parent);
+        p.x += o.x;
+        p.y += o.y;
+    }
+    return p;
+}
+
+} // namespace detail
+
+using detail::Find;
+using detail::Window;
+
+uint16_t RegisterClassA(const WNDCLASSA& wc) {
+    if (!wc.lpszClassName || !*wc.lpszClassName || !wc.lpfnWndProc) return 0;
+    std::lock_guard lock(detail::classMutex);
+    auto& classes = detail::Classes();
+    std::string key = detail::AsciiFold(wc.lpszClassName);
+    if (classes.count(key)) return 0;
+    static uint16_t nextAtom = 0xC000;
+    detail::ClassInfo info{wc.lpszClassName, wc.lpfnWndProc, wc.hCursor, nextAtom++};
+    classes.emplace(key, info);
+    return info.atom;
+}
+
+BOOL UnregisterClassA(const char* className, HINSTANCE) {
+    if (!className) return FALSE_;
+    std::lock_guard lock(detail::classMutex);
+    return detail::Classes().erase(detail::AsciiFold(className)) ? TRUE_ : FALSE_;
+}
+
+HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowName, DWORD style,
+                     int32_t x, int32_t y, int32_t width, int32_t height, HWND parent, int32_t id,
+                     HINSTANCE, LPARAM param) {
+    if (!className) return 0;
+    detail::ClassInfo info;
+    {
+        std::lock_guard lock(detail::classMutex);
+        auto& classes = detail::Classes();
+        auto it = classes.find(detail::AsciiFold(className));
+        if (it == classes.end()) return 0;
+        info = it->second;
+    }
+    if (parent != 0) {
+        Window* p = Find(parent);
+        if (!p || p->destroying) return 0;
+    } else if (style & WS_CHILD) {
+        return 0;
+    }
+    HWND h = detail::AllocateSlot();
+    if (h == 0) return 0;
+    auto w = std::make_unique<Window>();
+    w->handle = h;
+    w->className = info.name;
+    w->text = windowName ? windowName : "";
+    w->style = style;
+    w->exStyle = exStyle;
+    w->parent = parent;
+    w->rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
+    w->procCookie = ProcCookie(info.proc);
+    w->id = id;
+    w->cursor = info.cursor;
+    detail::tree.slots[uint32_t(h) & 0xFFFF].window = std::move(w);
+    auto& siblings = detail::SiblingList(parent);
+    siblings.insert(siblings.begin(), h);
+    detail::Notify(h, WindowEvent::Created);
+    if (SendMessageA(h, WM_CREATE, 0, param) == -1) {
+        DestroyWindow(h);
+        return 0;
+    }
+    return IsWindow(h) ? h : 0;
+}
+
+BOOL DestroyWindow(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w || w->destroying) return FALSE_;
+    detail::MarkDestroying(*w);
+    detail::DestroyTree(hwnd);
+    return TRUE_;
+}
+
+BOOL IsWindow(HWND hwnd) { return Find(hwnd) ? TRUE_ : FALSE_; }
+
+HWND GetParent(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w ? w->parent : 0;
+}
+
+BOOL IsChild(HWND parent, HWND hwnd) {
+    Window* w = Find(hwnd);
+    while (w && w->parent != 0) {
+        if (w->parent == parent) return TRUE_;
+        w = Find(w->parent);
+    }
+    return FALSE_;
+}
+
+HWND SetParent(HWND hwnd, HWND newParent) {
+    Window* w = Find(hwnd);
+    if (!w) return 0;
+    if (newParent != 0) {
+        Window* p = Find(newParent);
+        if (!p || p->destroying || newParent == hwnd || IsChild(hwnd, newParent)) return 0;
+    }
+    HWND old = w->parent;
+    detail::Unlink(*w);
+    w->parent = newParent;
+    auto& siblings = detail::SiblingList(newParent);
+    siblings.insert(siblings.begin(), hwnd);
+    return old;
+}
+
+std::vector<HWND> ChildWindows(HWND parent) {
+    if (parent == 0) return detail::tree.topLevel;
+    Window* w = Find(parent);
+    return w ? w->children : std::vector<HWND>{};
+}
+
+BOOL MoveWindow(HWND hwnd, int32_t x, int32_t y, int32_t width, int32_t height, BOOL) {
+    return SetWindowPos(hwnd, 0, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int32_t x, int32_t y, int32_t width,
+                  int32_t height, UINT flags) {
+    Window* w = Find(hwnd);
+    if (!w) return FALSE_;
+    if (!(flags & SWP_NOZORDER)) {
+        auto& siblings = detail::SiblingList(w->parent);
+        if (insertAfter != HWND_TOP && insertAfter != HWND_BOTTOM &&
+            std::find(siblings.begin(), siblings.end(), insertAfter) == siblings.end())
+            return FALSE_;
+        if (insertAfter != hwnd) {
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
+            if (insertAfter == HWND_TOP)
+                siblings.insert(siblings.begin(), hwnd);
+            else if (insertAfter == HWND_BOTTOM)
+                siblings.push_back(hwnd);
+            else
+                siblings.insert(std::find(siblings.begin(), siblings.end(), insertAfter) + 1, hwnd);
+        }
+    }
+    RECT old = w->rect;
+    if (!(flags & SWP_NOMOVE)) {
+        w->rect.right += x - w->rect.left;
+        w->rect.bottom += y - w->rect.top;
+        w->rect.left = x;
+        w->rect.top = y;
+    }
+    if (!(flags & SWP_NOSIZE)) {
+        w->rect.right = w->rect.left + std::max(0, width);
+        w->rect.bottom = w->rect.top + std::max(0, height);
+    }
+    detail::SendSizeMessages(*w, old);
+    if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOW);
+    if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
+    return TRUE_;
+}
+
+BOOL GetWindowRect(HWND hwnd, RECT* rect) {
+    Window* w = Find(hwnd);
+    if (!w || !rect) return FALSE_;
+    POINT origin{w->rect.left, w->rect.top};
+    if (Window* parent = Find(w->parent)) {
+        POINT o = detail::ClientOrigin(*parent);
+        origin.x += o.x;
+        origin.y += o.y;
+    }
+    *rect = RECT{origin.x, origin.y, origin.x + w->rect.Width(), origin.y + w->rect.Height()};
+    return TRUE_;
+}
+
+BOOL GetClientRect(HWND hwnd, RECT* rect) {
+    Window* w = Find(hwnd);
+    if (!w || !rect) return FALSE_;
+    *rect = RECT{0, 0, w->ClientWidth(), w->ClientHeight()};
+    return TRUE_;
+}
+
+BOOL GetWindowPlacementRect(HWND hwnd, RECT* rect) {
+    Window* w = Find(hwnd);
+    if (!w || !rect) return FALSE_;
+    *rect = w->rect;
+    return TRUE_;
+}
+
+BOOL ClientToScreen(HWND hwnd, POINT* point) {
+    Window* w = Find(hwnd);
+    if (!w || !point) return FALSE_;
+    POINT o = detail::ClientOrigin(*w);
+    point->x += o.x;
+    point->y += o.y;
+    return TRUE_;
+}
+
+BOOL ScreenToClient(HWND hwnd, POINT* point) {
+    Window* w = Find(hwnd);
+    if (!w || !point) return FALSE_;
+    POINT o = detail::ClientOrigin(*w);
+    point->x -= o.x;
+    point->y -= o.y;
+    return TRUE_;
+}
+
+BOOL ShowWindow(HWND hwnd, int32_t command) {
+    Window* w = Find(hwnd);
+    if (!w) return FALSE_;
+    bool was = (w->style & WS_VISIBLE) != 0;
+    bool show = command != SW_HIDE;
+    if (was != show) {
+        w->style = show ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
+        SendMessageA(hwnd, WM_SHOWWINDOW, show ? 1 : 0, 0);
+    }
+    return was ? TRUE_ : FALSE_;
+}
+
+BOOL IsWindowVisible(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w) return FALSE_;
+    for (; w; w = Find(w->parent))
+        if (!(w->style & WS_VISIBLE)) return FALSE_;
+    return TRUE_;
+}
+
+BOOL EnableWindow(HWND hwnd, BOOL enable) {
+    Window* w = Find(hwnd);
+    if (!w) return FALSE_;
+    bool wasDisabled = (w->style & WS_DISABLED) != 0;
+    if (wasDisabled == bool(enable)) {
+        w->style = enable ? (w->style & ~WS_DISABLED) : (w->style | WS_DISABLED);
+        if (!enable) detail::ForgetWindowInput(hwnd);
+        SendMessageA(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
+    }
+    return wasDisabled ? TRUE_ : FALSE_;
+}
+
+BOOL IsWindowEnabled(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w && !(w->style & WS_DISABLED) ? TRUE_ : FALSE_;
+}
+
+std::string GetClassName(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w ? w->className : std::string();
+}
+
+std::string GetWindowTextA(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w ? w->text : std::string();
+}
+
+BOOL SetWindowTextA(HWND hwnd, const char* text) {
+    Window* w = Find(hwnd);
+    if (!w) return FALSE_;
+    w->text = text ? text : "";
+    return TRUE_;
+}
+
+namespace {
+
+bool Contains(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+HWND HitChildren(const std::vector<HWND>& list, POINT p) {
+    for (HWND h : list) {
+        Window* w = Find(h);
+        if (!w || !(w->style & WS_VISIBLE)) continue;
+        RECT screen;
+        GetWindowRect(h, &screen);
+        if (!Contains(screen, p)) continue;
+        POINT o = detail::ClientOrigin(*w);
+        RECT client{o.x, o.y, o.x + w->ClientWidth(), o.y + w->ClientHeight()};
+        if (Contains(client, p))
+            if (HWND deeper = HitChildren(w->children, p)) return deeper;
+        return h;
+    }
+    return 0;
+}
+
+} // namespace
+
+HWND WindowFromPoint(POINT screen) { return HitChildren(detail::tree.topLevel, screen); }
+
+void SetScreenSize(int32_t width, int32_t height) {
+    detail::tree.screenWidth = std::max(1, width);
+    detail::tree.screenHeight = std::max(1, height);
+}
+
+int32_t GetSystemMetrics(int32_t index) {
+    if (index == SM_CXSCREEN) return detail::tree.screenWidth;
+    if (index == SM_CYSCREEN) return detail::tree.screenHeight;
+    return 0;
+}
+
+int32_t AddWindowListener(WindowListener listener) {
+    int32_t id = detail::tree.nextListener++;
+    detail::tree.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void RemoveWindowListener(int32_t id) {
+    auto& l = detail::tree.listeners;
+    l.erase(std::remove_if(l.begin(), l.end(), [id](auto& e) { return e.first == id; }), l.end());
+}
+
+} // namespace plat

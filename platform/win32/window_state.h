@@ -1,0 +1,51 @@
+#pragma once
+// Inside the windows layer only: the data of one window and the thread's window table.
+
+#include "win32/types.h"
+#include "win32/window.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat::detail {
+
+struct Window {
+    HWND handle = 0;
+    std::string className;
+    std::string text;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND parent = 0;
+    std::vector<HWND> children; // z-order, topmost first
+    RECT rect;                  // parent client coordinates (screen for top-level)
+    int32_t procCookie = 0;
+    int32_t id = 0;
+    int32_t userData = 0;
+    int32_t cursor = 0;
+    std::vector<std::pair<std::string, int32_t>> props; // folded name, value
+    bool destroying = false;
+    bool needsPaint = false;
+
+    int32_t Inset() const {
+        return ((style & WS_BORDER) ? 1 : 0) + ((exStyle & WS_EX_CLIENTEDGE) ? 2 : 0);
+    }
+    int32_t ClientWidth() const { return std::max(0, rect.Width() - 2 * Inset()); }
+    int32_t ClientHeight() const { return std::max(0, rect.Height() - 2 * Inset()); }
+};
+
+// The live window behind a handle, or nullptr for 0, a stale or an invalid handle.
+Window* Find(HWND hwnd);
+// Top-level windows of the thread, topmost first.
+std::vector<HWND>& TopLevel();
+// The screen position of a window's client origin.
+POINT ClientOrigin(const Window& w);
+
+// Hooks the other files of the layer register so that a destroyed window leaves nothing
+// behind (timers, capture, focus).
+void ForgetWindowInput(HWND hwnd);
+void ForgetWindowTimers(HWND hwnd);
+
+} // namespace plat::detail
