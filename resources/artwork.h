@@ -21,8 +21,14 @@
 //   VBtnDown.img1 .. img12                 normal, 2 hover, 3 pressed, 4 disabled (the same
 //                                          grey picture in every style).
 //   Wheel.Image1                           32 x 32 bitmap.
+//   TavrinAbout.Picture                    400 x 230 bitmap, the About dialog's background.
+//   TavrinAbout.imgText1                   240 x 40 bitmap with a transparent background.
+//   TavrinAbout.imgHelp                    24 x 24 icon, the help button.
+//   TavrinAbout.Image2, TavrinAbout.Image3 16 x 16 icons: home page, e-mail.
+//   TavrinAbout.imgHand                    the same hand pointer as xpSideMenu.imgHand.
 //
-// Bitmaps are opaque 24-bit pictures; pixels are 0x00BBGGRR, row by row from the top.
+// Pixels are 24-bit, 0x00BBGGRR, row by row from the top. Icons always carry an alpha
+// plane; of the bitmaps only TavrinAbout.imgText1 does. Every alpha value is 0 or 255.
 
 #include "automation/object.h"
 #include "automation/picture.h"
@@ -35,7 +41,7 @@ namespace tavrin {
 
 enum class ArtworkKind : uint8_t {
     Bitmap, // opaque, becomes a bitmap picture
-    Cursor, // with transparency and a hot spot, becomes an icon picture
+    Icon,   // always with transparency, becomes an icon picture; a cursor has a hot spot
 };
 
 struct ArtworkImage {
@@ -47,7 +53,7 @@ struct ArtworkImage {
     int32_t hotSpotY;
     int32_t resourceId;     // the resource number, 0 for pictures that have none
     const uint32_t* pixels; // width * height
-    const uint8_t* alpha;   // width * height (0 transparent, 255 opaque); null for bitmaps
+    const uint8_t* alpha;   // width * height (0 transparent, 255 opaque); null when opaque
 };
 
 // Every picture, in a fixed order.
@@ -56,5 +62,13 @@ std::span<const ArtworkImage> AllArtwork();
 // The picture of that name or resource number; null when there is none.
 const ArtworkImage* FindArtwork(std::string_view name);
 const ArtworkImage* FindArtworkResource(int32_t resourceId);
+
+// A new picture object holding a copy of the named picture: a bitmap picture, or for a
+// cursor an icon picture with its transparency and hot spot. Each call makes a new object.
+// An unknown name raises error 481 (Invalid picture).
+plat::Ref<plat::StdPicture> ArtworkPicture(std::string_view name);
+// The same for a numbered resource (the toolbox bitmap, 30000); an unknown number raises
+// error 326 (Resource with identifier '...' not found).
+plat::Ref<plat::StdPicture> ArtworkResourcePicture(int32_t resourceId);
 
 } // namespace tavrin

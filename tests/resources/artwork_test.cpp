@@ -84,9 +84,15 @@ TEST(Artwork, EveryNameResolvesWithItsSizeAndKind) {
         int width, height;
         ArtworkKind kind;
     } singles[] = {
-        {"xpSideMenu.imgHand", 32, 32, ArtworkKind::Cursor},
+        {"xpSideMenu.imgHand", 32, 32, ArtworkKind::Icon},
         {"xpSideMenu.ToolboxBitmap", 16, 15, ArtworkKind::Bitmap},
         {"Wheel.Image1", 32, 32, ArtworkKind::Bitmap},
+        {"TavrinAbout.Picture", 400, 230, ArtworkKind::Bitmap},
+        {"TavrinAbout.imgText1", 240, 40, ArtworkKind::Bitmap},
+        {"TavrinAbout.imgHelp", 24, 24, ArtworkKind::Icon},
+        {"TavrinAbout.Image2", 16, 16, ArtworkKind::Icon},
+        {"TavrinAbout.Image3", 16, 16, ArtworkKind::Icon},
+        {"TavrinAbout.imgHand", 32, 32, ArtworkKind::Icon},
     };
     for (const Single& s : singles) {
         expected.insert(s.name);
@@ -96,13 +102,20 @@ TEST(Artwork, EveryNameResolvesWithItsSizeAndKind) {
         EXPECT_EQ(image.kind, s.kind) << s.name;
     }
 
-    // Nothing else is listed, no name twice, and every colour is a plain 24-bit value.
+    // Nothing else is listed, no name twice, every colour is a plain 24-bit value, and
+    // transparency is all or nothing: icons and the About title have it, nothing else.
     std::set<std::string> listed;
     for (const ArtworkImage& image : AllArtwork()) {
         EXPECT_TRUE(listed.insert(std::string(image.name)).second) << image.name;
-        EXPECT_EQ(image.alpha != nullptr, image.kind == ArtworkKind::Cursor) << image.name;
-        for (int i = 0; i < image.width * image.height; ++i)
+        const bool transparent =
+            image.kind == ArtworkKind::Icon || image.name == "TavrinAbout.imgText1";
+        EXPECT_EQ(image.alpha != nullptr, transparent) << image.name;
+        for (int i = 0; i < image.width * image.height; ++i) {
             ASSERT_EQ(image.pixels[i] >> 24, 0u) << image.name << " pixel " << i;
+            if (image.alpha) {
+                ASSERT_TRUE(image.alpha[i] == 0 || image.alpha[i] == 255) << image.name;
+            }
+        }
     }
     EXPECT_EQ(listed, expected);
 }
@@ -355,4 +368,27 @@ TEST(ThumbPictures, GripsAreFourLinesOnTheTexturesMiddleTone) {
             }
             EXPECT_EQ(lines, 8) << grip.name << ": four lines, each with its shadow";
         }
+}
+
+TEST(AboutPictures, TransparentWhereTheDialogShowsThrough) {
+    // The title: lettering over a transparent background.
+    const ArtworkImage& title = Get("TavrinAbout.imgText1");
+    int opaque = 0;
+    for (int i = 0; i < title.width * title.height; ++i)
+        opaque += title.alpha[i] == 255;
+    EXPECT_GT(opaque, 200);
+    EXPECT_LT(opaque, title.width * title.height / 3);
+    EXPECT_EQ(title.alpha[0], 0);
+    // The help button is round: its corners are transparent, its middle is not.
+    const ArtworkImage& help = Get("TavrinAbout.imgHelp");
+    for (auto [x, y] : {std::pair{0, 0}, {23, 0}, {0, 23}, {23, 23}})
+        EXPECT_EQ(help.alpha[y * 24 + x], 0) << x << "," << y;
+    EXPECT_EQ(help.alpha[12 * 24 + 12], 255);
+    // The dialog's hand is the side menu's.
+    const ArtworkImage& hand = Get("xpSideMenu.imgHand");
+    const ArtworkImage& aboutHand = Get("TavrinAbout.imgHand");
+    EXPECT_TRUE(std::equal(hand.pixels, hand.pixels + 32 * 32, aboutHand.pixels));
+    EXPECT_TRUE(std::equal(hand.alpha, hand.alpha + 32 * 32, aboutHand.alpha));
+    EXPECT_EQ(aboutHand.hotSpotX, 5);
+    EXPECT_EQ(aboutHand.hotSpotY, 0);
 }

@@ -93,12 +93,8 @@ void Canvas::FillRamp(const Shape& shape, Colour from, Colour to, bool across) {
 
 void Canvas::Draw(const Canvas& source, int x, int y) {
     for (int sy = 0; sy < source.Height(); ++sy)
-        for (int sx = 0; sx < source.Width(); ++sx) {
-            if (source.AlphaAt(sx, sy) == 0)
-                Clear(x + sx, y + sy);
-            else
-                Set(x + sx, y + sy, source.At(sx, sy));
-        }
+        for (int sx = 0; sx < source.Width(); ++sx)
+            if (source.AlphaAt(sx, sy) != 0) Set(x + sx, y + sy, source.At(sx, sy));
 }
 
 } // namespace artwork

@@ -53,7 +53,8 @@ class Canvas {
     // its leftmost column to its rightmost.
     void FillDown(const Shape& shape, Colour top, Colour bottom);
     void FillAcross(const Shape& shape, Colour left, Colour right);
-    // Copies another canvas (its pixels and transparency) with its origin at (x, y).
+    // Paints another canvas over this one with its origin at (x, y); where it is transparent
+    // this canvas stays as it was.
     void Draw(const Canvas& source, int x, int y);
 
   private:

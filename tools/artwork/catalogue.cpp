@@ -2,7 +2,7 @@
 
 namespace artwork {
 
-Catalogue PaintAll() {
+Catalogue PaintAll(const std::string& font) {
     Catalogue all;
     AddHeaderButtons(all);
     AddHandPointer(all);
@@ -10,6 +10,7 @@ Catalogue PaintAll() {
     AddThumbPictures(all);
     AddArrowButtons(all);
     AddWheelPicture(all);
+    AddAboutPictures(all, font);
     return all;
 }
 

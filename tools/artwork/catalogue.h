@@ -10,7 +10,9 @@
 
 namespace artwork {
 
-enum class Kind { Bitmap, Cursor };
+// A bitmap may carry transparency; an icon always does, and a cursor is an icon with a hot
+// spot.
+enum class Kind { Bitmap, Icon };
 
 struct Picture {
     std::string name;
@@ -34,8 +36,11 @@ void AddToolboxBitmap(Catalogue& out); // resource 30000
 void AddThumbPictures(Catalogue& out); // VScrollBar: textures and grips
 void AddArrowButtons(Catalogue& out);  // VBtnUp, VBtnDown
 void AddWheelPicture(Catalogue& out);  // Wheel.Image1
+// The About dialog's pictures; its lettering uses the font file named.
+void AddAboutPictures(Catalogue& out, const std::string& font);
 
-// Every picture of the library, in a fixed order.
-Catalogue PaintAll();
+// Every picture of the library, in a fixed order. Throws std::runtime_error when the font
+// cannot be used.
+Catalogue PaintAll(const std::string& font);
 
 } // namespace artwork

@@ -8,7 +8,10 @@
 namespace artwork {
 namespace {
 
-constexpr int kScale = 6;
+// Small pictures are enlarged six times, the About dialog's large ones twice.
+int ScaleOf(const Canvas& c) {
+    return c.Width() > 100 ? 2 : 6;
+}
 constexpr int kGap = 8;
 constexpr Colour kSheet = Rgb(0x80, 0x80, 0x88);
 
@@ -21,6 +24,7 @@ constexpr const char* kRowStarts[] = {
     "VBtnUp.img1",
     "VBtnDown.img1",
     "Wheel.Image1",
+    "TavrinAbout.Picture",
 };
 
 // The side menu's header button drawing: OR with NOT mask, then AND with the picture.
@@ -37,6 +41,24 @@ constexpr Colour kHeaderDefault = Rgb(0xC5, 0xD2, 0xF0);
 constexpr Colour kHeaderSpecial[kStyleCount] = {Rgb(0x15, 0x52, 0xBC), Rgb(0xE9, 0xE9, 0xF1),
                                                 Rgb(0x93, 0xAC, 0x74)};
 
+const Canvas& Find(const Catalogue& pictures, const std::string& name) {
+    return std::find_if(pictures.begin(), pictures.end(),
+                        [&](const Picture& p) { return p.name == name; })
+        ->canvas;
+}
+
+// The About dialog's pictures where the dialog places them.
+Canvas AboutDialog(const Catalogue& pictures) {
+    Canvas c = Find(pictures, "TavrinAbout.Picture");
+    c.Draw(Find(pictures, "TavrinAbout.imgText1"), 160, 56);
+    c.Draw(Find(pictures, "TavrinAbout.imgHelp"), 368, 8);
+    c.Draw(Find(pictures, "TavrinAbout.Image2"), 40, 144);
+    c.Draw(Find(pictures, "TavrinAbout.Image3"), 40, 168);
+    return c;
+}
+
+// Each picture in catalogue order, rows opening at kRowStarts; after the masks a row of the
+// header buttons drawn onto header colours, at the end the About dialog composed.
 std::vector<std::vector<Canvas>> Rows(const Catalogue& pictures) {
     std::vector<std::vector<Canvas>> rows(1);
     std::vector<Canvas> composed;
@@ -46,17 +68,17 @@ std::vector<std::vector<Canvas>> Rows(const Catalogue& pictures) {
             !rows.back().empty())
             rows.emplace_back();
         rows.back().push_back(p.canvas);
-        const std::string maskName = p.name.substr(0, p.name.size() - 1) + "Mask" + p.name.back();
-        const auto mask = std::find_if(pictures.begin(), pictures.end(),
-                                       [&](const Picture& m) { return m.name == maskName; });
-        if (mask != pictures.end()) {
+        if (p.name.starts_with("xpSideMenu.img") && p.name.find("Mask") == std::string::npos &&
+            p.name != "xpSideMenu.imgHand") {
+            const std::string mask = p.name.substr(0, p.name.size() - 1) + "Mask" + p.name.back();
             const int style = p.name.back() - '0';
             const bool special = p.name.find("Special") != std::string::npos;
-            composed.push_back(
-                Composed(p.canvas, mask->canvas, special ? kHeaderSpecial[style] : kHeaderDefault));
+            composed.push_back(Composed(p.canvas, Find(pictures, mask),
+                                        special ? kHeaderSpecial[style] : kHeaderDefault));
         }
     }
     rows.insert(rows.begin() + 2, composed);
+    rows.push_back({AboutDialog(pictures)});
     return rows;
 }
 
@@ -68,8 +90,8 @@ Canvas ContactSheet(const Catalogue& pictures) {
     for (const auto& row : rows) {
         int w = kGap, h = 0;
         for (const Canvas& c : row) {
-            w += c.Width() * kScale + kGap;
-            h = std::max(h, c.Height() * kScale);
+            w += c.Width() * ScaleOf(c) + kGap;
+            h = std::max(h, c.Height() * ScaleOf(c));
         }
         width = std::max(width, w);
         height += h + kGap;
@@ -79,15 +101,16 @@ Canvas ContactSheet(const Catalogue& pictures) {
     for (const auto& row : rows) {
         int left = kGap, h = 0;
         for (const Canvas& c : row) {
-            for (int y = 0; y < c.Height() * kScale; ++y)
-                for (int x = 0; x < c.Width() * kScale; ++x) {
-                    const int sx = x / kScale, sy = y / kScale;
+            const int scale = ScaleOf(c);
+            for (int y = 0; y < c.Height() * scale; ++y)
+                for (int x = 0; x < c.Width() * scale; ++x) {
+                    const int sx = x / scale, sy = y / scale;
                     // Transparent pixels show a checkerboard.
                     const Colour behind = ((x / 4 + y / 4) % 2) ? Rgb(0xC8, 0xC8, 0xC8) : kWhite;
                     sheet.Set(left + x, top + y, c.AlphaAt(sx, sy) ? c.At(sx, sy) : behind);
                 }
-            left += c.Width() * kScale + kGap;
-            h = std::max(h, c.Height() * kScale);
+            left += c.Width() * scale + kGap;
+            h = std::max(h, c.Height() * scale);
         }
         top += h + kGap;
     }

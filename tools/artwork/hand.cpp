@@ -2,6 +2,7 @@
 // Drawn as pixel art: 'X' black outline, '.' white fill, ' ' transparent.
 
 #include "catalogue.h"
+#include "pixel_art.h"
 
 #include <array>
 #include <string_view>
@@ -42,19 +43,8 @@ constexpr std::array<std::string_view, 23> kHand = {
 } // namespace
 
 void AddHandPointer(Catalogue& out) {
-    Canvas c(kSize, kSize, kBlack);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const std::string_view row = size_t(y) < kHand.size() ? kHand[size_t(y)] : "";
-            const char p = size_t(x) < row.size() ? row[size_t(x)] : ' ';
-            if (p == 'X')
-                c.Set(x, y, kBlack);
-            else if (p == '.')
-                c.Set(x, y, kWhite);
-            else
-                c.Clear(x, y);
-        }
-    out.push_back({"xpSideMenu.imgHand", Kind::Cursor, c, 5, 0});
+    const Ink inks[] = {{'X', kBlack}, {'.', kWhite}};
+    out.push_back({"xpSideMenu.imgHand", Kind::Icon, PixelArt(kSize, kSize, kHand, inks), 5, 0});
 }
 
 } // namespace artwork

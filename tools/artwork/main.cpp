@@ -1,15 +1,16 @@
 // tavrin-artwork: paints the library's pictures and writes them out.
 //
-//   tavrin-artwork --source <file.cpp> [--sheet <file.png>]
+//   tavrin-artwork --font <file.ttf> --source <file.cpp> [--sheet <file.png>]
 //
-// --source writes the C++ source that the library compiles; --sheet writes the contact sheet
-// for review. The output depends on nothing but this program's code: two runs write the
-// same bytes.
+// --font names the font of the lettering; --source writes the C++ source that the library
+// compiles; --sheet writes the contact sheet for review. The output depends on nothing but this
+// program's code: two runs write the same bytes.
 
 #include "contact_sheet.h"
 #include "source_writer.h"
 
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <string>
 
@@ -17,7 +18,7 @@ namespace {
 
 int Usage(const char* why) {
     std::fprintf(stderr,
-                 "tavrin-artwork: %s\nusage: tavrin-artwork --source <file.cpp> "
+                 "tavrin-artwork: %s\nusage: tavrin-artwork --font <file.ttf> --source <file.cpp> "
                  "[--sheet <file.png>]\n",
                  why);
     return 2;
@@ -35,20 +36,29 @@ bool WriteText(const std::string& text, const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string source, sheet;
+    std::string font, source, sheet;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) return Usage(("missing file name after " + option).c_str());
-        if (option == "--source")
+        if (option == "--font")
+            font = argv[++i];
+        else if (option == "--source")
             source = argv[++i];
         else if (option == "--sheet")
             sheet = argv[++i];
         else
             return Usage(("unknown option " + option).c_str());
     }
+    if (font.empty()) return Usage("no font named");
     if (source.empty()) return Usage("no source file named");
 
-    const artwork::Catalogue pictures = artwork::PaintAll();
+    artwork::Catalogue pictures;
+    try {
+        pictures = artwork::PaintAll(font);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tavrin-artwork: %s\n", e.what());
+        return 1;
+    }
     if (!WriteText(artwork::SourceText(pictures), source)) return 1;
     if (!sheet.empty()) {
         std::string error;

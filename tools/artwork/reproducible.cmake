@@ -3,7 +3,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 foreach(run 1 2)
-  execute_process(COMMAND ${GENERATOR} --source ${WORK}/run${run}.cpp --sheet ${WORK}/run${run}.png
+  execute_process(COMMAND ${GENERATOR} --font ${FONT} --source ${WORK}/run${run}.cpp --sheet ${WORK}/run${run}.png
                   RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "run ${run} of the generator failed: ${result}")

@@ -48,9 +48,8 @@ std::string SourceText(const Catalogue& pictures) {
     out += "\n} // namespace\n\nconst ArtworkImage kImages[] = {\n";
     for (size_t i = 0; i < pictures.size(); ++i) {
         const Picture& p = pictures[i];
-        const bool cursor = p.kind == Kind::Cursor;
-        out +=
-            "    {\"" + p.name + "\", " + (cursor ? "ArtworkKind::Cursor" : "ArtworkKind::Bitmap");
+        const bool icon = p.kind == Kind::Icon;
+        out += "    {\"" + p.name + "\", " + (icon ? "ArtworkKind::Icon" : "ArtworkKind::Bitmap");
         Append(out, ", %d, %d, %d, %d, %d, pixels%zu, ", p.canvas.Width(), p.canvas.Height(),
                p.hotSpotX, p.hotSpotY, p.resourceId, i);
         if (p.canvas.Alpha().empty())
