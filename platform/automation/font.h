@@ -2,7 +2,7 @@
 // StdFont: the automation font object. Every font property of the library stores a private
 // clone of the font it is given, so fonts are never shared by accident.
 
-#include "automation/object.h"
+#include "automation/dispatch.h"
 #include "automation/variant.h"
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace plat {
 
-class StdFont : public Object {
+class StdFont : public Dispatchable<StdFont> {
 public:
     StdFont(); // "Tahoma", 8 points, regular
     StdFont(std::string name, double points, bool bold = false);
@@ -41,9 +41,8 @@ public:
     // Same attributes (name compared without regard to case).
     bool SameAs(const StdFont& other) const;
 
-    const InterfaceInfo* TypeInfo() const override;
-    bool GetIDOfName(std::string_view name, DispId& id) const override;
-    Variant Invoke(DispId id, InvokeKind kind, Args& args) override;
+    // Late binding by name (dispatch.h).
+    static const DispatchTable<StdFont>& Table();
 
 private:
     std::string name_;

@@ -4,7 +4,7 @@
 // 255 opaque; icons with an AND mask use only those two values). Decoding files and
 // painting pictures live in the drawing layer (gdi/).
 
-#include "automation/object.h"
+#include "automation/dispatch.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,7 +13,7 @@ namespace plat {
 
 enum class PictureType : int16_t { None = 0, Bitmap = 1, Metafile = 2, Icon = 3 };
 
-class StdPicture : public Object {
+class StdPicture : public Dispatchable<StdPicture> {
 public:
     StdPicture() = default; // an empty picture (type None)
     StdPicture(PictureType type, int32_t width, int32_t height, uint32_t fill = 0);
@@ -41,9 +41,8 @@ public:
     int32_t HotSpotX = 0;
     int32_t HotSpotY = 0;
 
-    const InterfaceInfo* TypeInfo() const override;
-    bool GetIDOfName(std::string_view name, DispId& id) const override;
-    Variant Invoke(DispId id, InvokeKind kind, Args& args) override;
+    // Late binding by name (dispatch.h).
+    static const DispatchTable<StdPicture>& Table();
 
 private:
     PictureType type_ = PictureType::None;

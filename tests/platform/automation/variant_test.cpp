@@ -1,5 +1,6 @@
 #include "automation/error.h"
 #include "automation/variant.h"
+#include "support/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,7 @@
 
 using namespace plat;
 
-namespace {
-
-// Runs f and returns the number of the VbError it raised, or 0 when it raised none.
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
+using testsupport::ErrorOf;
 
 TEST(VariantTypes, EachKindReportsItsType) {
     struct Case {
