@@ -46,7 +46,7 @@ namespace {
 
 struct SampleLibrary {
     EnumInfo align{"cAlign", Guid::Of("11111111-2222-3333-4444-555555555555"),
-                   {{"alLeft", 0, "alLeft"}, {"alRight", 2, "alRight"}}};
+                   {{"alLeft", 0, "alLeft"}, {"alRight", 2, "alRight"}}, {}};
     InterfaceInfo main =
         InterfaceInfo("_Box", Guid::Of("AAAAAAAA-0000-0000-0000-000000000001"),
                       iface::Dual | iface::Hidden | iface::NonExtensible)
