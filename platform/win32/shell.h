@@ -1,0 +1,44 @@
+#pragma once
+// Opening documents and starting programs, never through a command shell: a program gets
+// its arguments as a list (posix_spawn), so no text in a file name, address or argument can
+// run a command of its own.
+
+#include "win32/types.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Splits a command line into its program and arguments the way the platform's programs
+// split theirs: blanks separate; "..." groups (a "" inside quotes is one quote); 2n
+// backslashes before a quote are n backslashes and the quote counts, 2n+1 are n
+// backslashes and a literal quote; other backslashes stand as they are.
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+// Starts a program from a command line (its first word is the program, found on PATH when
+// it names no folder; NativePath applies) and returns its process id. The window style is
+// accepted and ignored (no windows are shown here). Raises 53 when the program is missing,
+// 5 for an empty command line, 75 when it cannot be started.
+int32_t Shell(std::string_view commandLine, int16_t windowStyle = 1);
+
+// Opens a file or address with operation "open" (or none): a program file is started with
+// `parameters` split as a command line; another existing file, or an address such as
+// "https://..." or "mailto:...", is handed to the document opener (xdg-open). `directory`
+// is the started program's working folder (none: the current one). `show` is ignored.
+// Returns a value above 32 on success, else: 2 file not found, 3 path not found, 5 access
+// denied, 31 no program for the operation (an operation other than "open"), 8 out of memory.
+HINSTANCE ShellExecuteA(HWND hwnd, const char* operation, const char* file, const char* parameters,
+                        const char* directory, int32_t show);
+
+// The program that opens documents and addresses (default "xdg-open"); it is given the
+// document as its only argument.
+void SetDocumentOpener(std::string program);
+
+// Waits up to timeoutMs for a process started here to end; true when it has ended (it is
+// then reaped). Processes nobody waits for are reaped when the next one is started.
+bool WaitForProgram(int32_t pid, int32_t timeoutMs);
+
+} // namespace plat
