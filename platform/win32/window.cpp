@@ -8,6 +8,8 @@
 #include "win32/winproc.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 #include <map>
 #include <mutex>
 
@@ -15,30 +17,67 @@ namespace plat {
 namespace detail {
 namespace {
 
-struct Slot {
-    uint16_t generation = 1;
-    std::unique_ptr<Window> window;
-};
-
-struct Tree {
-    std::vector<Slot> slots{1}; // slot 0 stays unused so that no handle is 0
-    std::vector<uint16_t> freeSlots; // reused oldest first
-    size_t nextFree = 0;
-    std::vector<HWND> topLevel;
-    int32_t screenWidth = 1024;
-    int32_t screenHeight = 768;
-    std::vector<std::pair<int32_t, WindowListener>> listeners;
-    int32_t nextListener = 1;
-};
-
-thread_local Tree tree;
-
 constexpr uint32_t kMaxSlots = 0xFFFF;
 constexpr uint16_t kMaxGeneration = 0x7FFF; // keeps every handle positive
 
 HWND MakeHandle(uint32_t index, uint16_t generation) {
     return static_cast<HWND>((uint32_t(generation) << 16) | index);
 }
+
+// Handle numbers are unique in the whole process: slot indexes and their generations come
+// from one allocator, while each thread keeps the windows it created. So a handle of
+// another thread, like a stale one, names no window here.
+class HandleAllocator {
+public:
+    HWND Allocate() {
+        std::lock_guard lock(mutex_);
+        uint32_t index;
+        // Fresh slots first, then the oldest freed: a destroyed handle's slot is reused as
+        // late as possible, and then with another generation.
+        if (generation_.size() <= kMaxSlots) {
+            index = uint32_t(generation_.size());
+            generation_.push_back(1);
+        } else if (!freed_.empty()) {
+            index = freed_.front();
+            freed_.pop_front();
+        } else {
+            return 0;
+        }
+        return MakeHandle(index, generation_[index]);
+    }
+    void Release(HWND hwnd) {
+        std::lock_guard lock(mutex_);
+        uint32_t index = uint32_t(hwnd) & 0xFFFF;
+        uint16_t& g = generation_[index];
+        g = g >= kMaxGeneration ? 1 : uint16_t(g + 1);
+        freed_.push_back(uint16_t(index));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<uint16_t> generation_{0}; // index 0 stays unused so that no handle is 0
+    std::deque<uint16_t> freed_;
+};
+
+HandleAllocator& Allocator() {
+    static HandleAllocator* allocator = new HandleAllocator; // outlives every thread's tree
+    return *allocator;
+}
+
+struct Tree {
+    std::unordered_map<uint32_t, std::unique_ptr<Window>> windows; // by slot index
+    std::vector<HWND> topLevel;
+    int32_t screenWidth = 1024;
+    int32_t screenHeight = 768;
+    std::vector<std::pair<int32_t, WindowListener>> listeners;
+    int32_t nextListener = 1;
+
+    ~Tree() {
+        for (auto& [index, w] : windows) Allocator().Release(w->handle);
+    }
+};
+
+thread_local Tree tree;
 
 std::string AsciiFold(std::string_view s) {
     std::string out(s);
@@ -77,29 +116,8 @@ void Unlink(Window& w) {
 }
 
 void FreeSlot(HWND hwnd) {
-    uint32_t index = uint32_t(hwnd) & 0xFFFF;
-    Slot& slot = tree.slots[index];
-    slot.window.reset();
-    slot.generation = slot.generation >= kMaxGeneration ? 1 : uint16_t(slot.generation + 1);
-    tree.freeSlots.push_back(uint16_t(index));
-}
-
-HWND AllocateSlot() {
-    uint32_t index;
-    // Fresh slots first, so that a destroyed handle's slot is reused as late as possible.
-    if (tree.slots.size() <= kMaxSlots) {
-        index = uint32_t(tree.slots.size());
-        tree.slots.emplace_back();
-    } else if (tree.nextFree < tree.freeSlots.size()) {
-        index = tree.freeSlots[tree.nextFree++];
-        if (tree.nextFree > 4096) {
-            tree.freeSlots.erase(tree.freeSlots.begin(), tree.freeSlots.begin() + tree.nextFree);
-            tree.nextFree = 0;
-        }
-    } else {
-        return 0;
-    }
-    return MakeHandle(index, tree.slots[index].generation);
+    tree.windows.erase(uint32_t(hwnd) & 0xFFFF);
+    Allocator().Release(hwnd);
 }
 
 void SendSizeMessages(Window& w, const RECT& old) {
@@ -147,12 +165,9 @@ void MarkDestroying(Window& w) {
 
 Window* Find(HWND hwnd) {
     if (hwnd <= 0) return nullptr;
-    uint32_t index = uint32_t(hwnd) & 0xFFFF;
-    uint16_t generation = uint16_t(uint32_t(hwnd) >> 16);
-    if (index == 0 || index >= tree.slots.size()) return nullptr;
-    Slot& slot = tree.slots[index];
-    if (slot.generation != generation || !slot.window) return nullptr;
-    return slot.window.get();
+    auto it = tree.windows.find(uint32_t(hwnd) & 0xFFFF);
+    if (it == tree.windows.end() || it->second->handle != hwnd) return nullptr;
+    return it->second.get();
 }
 
 std::vector<HWND>& TopLevel() { return tree.topLevel; }
@@ -208,7 +223,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
     } else if (style & WS_CHILD) {
         return 0;
     }
-    HWND h = detail::AllocateSlot();
+    HWND h = detail::Allocator().Allocate();
     if (h == 0) return 0;
     auto w = std::make_unique<Window>();
     w->handle = h;
@@ -221,7 +236,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
     w->procCookie = ProcCookie(info.proc);
     w->id = id;
     w->cursor = info.cursor;
-    detail::tree.slots[uint32_t(h) & 0xFFFF].window = std::move(w);
+    detail::tree.windows[uint32_t(h) & 0xFFFF] = std::move(w);
     auto& siblings = detail::SiblingList(parent);
     siblings.insert(siblings.begin(), h);
     detail::Notify(h, WindowEvent::Created);

@@ -183,3 +183,37 @@ TEST_F(WindowTree, ScreenSizeIsConfigurable) {
 }
 
 } // namespace
+
+#include "win32/clock.h"
+#include "win32/timer.h"
+
+#include <thread>
+
+namespace {
+
+TEST(Threads, TwoThreadsTwoWorlds) {
+    HWND mine = MakeRecordingWindow(0, 0, 0, 10, 10);
+    int myTicks = 0;
+    SetTimer(mine, 1, 5, [&] { ++myTicks; });
+    HWND theirs = 0;
+    bool sawMine = true;
+    int theirTicks = 0;
+    std::thread other([&] {
+        sawMine = IsWindow(mine) != 0;
+        theirs = MakeRecordingWindow(0, 0, 0, 10, 10);
+        SetTimer(theirs, 1, 5, [&] { ++theirTicks; });
+        CurrentVirtualClock()->Advance(50);
+        DestroyWindow(theirs);
+    });
+    other.join();
+    EXPECT_FALSE(sawMine);
+    EXPECT_NE(theirs, 0);
+    EXPECT_NE(theirs, mine); // handles are unique in the process
+    EXPECT_FALSE(IsWindow(theirs));
+    EXPECT_EQ(theirTicks, 10);
+    EXPECT_EQ(myTicks, 0); // the other thread's clock moved, not ours
+    EXPECT_EQ(ChildWindows(0), (std::vector<HWND>{mine}));
+    DestroyWindow(mine);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "automation/error.h"
+#include "support/temp_dir.h"
+#include "win32/shell.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace plat;
+using namespace testsupport;
+
+namespace {
+
+std::vector<std::string> SplitNul(const std::string& s) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '\0') {
+            out.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    return out;
+}
+
+// Started programs are this test program itself (see arg_dump.cpp), writing what they got.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char path[4096];
+        ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+        ASSERT_GT(n, 0);
+        helper = std::string(path, size_t(n));
+        setenv("TAVRIN_TEST_ARGDUMP", dump().c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("TAVRIN_TEST_ARGDUMP");
+        SetDocumentOpener("");
+    }
+    std::string dump() const { return dir / "args.bin"; }
+    // The arguments the helper received, once it wrote them (waits a few seconds at most).
+    std::vector<std::string> Received() {
+        struct stat st;
+        for (int i = 0; i < 1000 && stat(dump().c_str(), &st) != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return SplitNul(ReadFileBytes(dump()));
+    }
+    std::string helper;
+    TempDir dir;
+};
+
+TEST_F(ShellTest, ArgumentWithSpacesAndQuotesArrivesAsOneArgument) {
+    int32_t pid = Shell("\"" + helper + "\" \"a b \\\"c\\\" ; rm -rf x\" plain \"\" 'single'", 1);
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(WaitForProgram(pid, 10000));
+    EXPECT_EQ(Received(), (std::vector<std::string>{"a b \"c\" ; rm -rf x", "plain", "", "'single'"}));
+}
+
+TEST_F(ShellTest, CommandLinesSplitAsThePlatformsProgramsSplitThem) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* line;
+        V args;
+    } cases[] = {
+        {"notepad.exe C:\\Tavrin-Komponentenlizenz", {"notepad.exe", "C:\\Tavrin-Komponentenlizenz"}},
+        {"  a\t b  ", {"a", "b"}},
+        {"\"with space\" x", {"with space", "x"}},
+        {"a\\\\\"b c\"", {"a\\b c"}},     // 2n backslashes and a quote
+        {"a\\\"b", {"a\"b"}},             // 2n+1 backslashes: a literal quote
+        {"a\\b\\\\c", {"a\\b\\\\c"}},     // backslashes elsewhere stand
+        {"\"a\"\"b\"", {"a\"b"}},         // doubled quote inside quotes
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.args) << c.line;
+}
+
+TEST_F(ShellTest, MissingProgramsFailWithoutACrash) {
+    auto errorOf = [](const std::string& line) {
+        try {
+            Shell(line);
+        } catch (const VbError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(errorOf(dir / "no-such-program"), err::FileNotFound);
+    EXPECT_EQ(errorOf("tavrin-no-such-program-anywhere --x"), err::FileNotFound);
+    EXPECT_EQ(errorOf("   "), err::InvalidCall);
+    EXPECT_EQ(ShellExecuteA(0, "Open", (dir / "TavrinHelp.exe").c_str(), "/TavrinSideMenu", nullptr, 3), 2);
+    EXPECT_EQ(ShellExecuteA(0, "Open", helper.c_str(), "", (dir / "no-folder").c_str(), 1), 3);
+    EXPECT_EQ(ShellExecuteA(0, "print", helper.c_str(), "", nullptr, 1), 31);
+    EXPECT_EQ(ShellExecuteA(0, "open", nullptr, "", nullptr, 1), 2);
+}
+
+TEST_F(ShellTest, ShellExecuteStartsAProgramWithItsParametersInItsFolder) {
+    EXPECT_GT(ShellExecuteA(0, "Open", helper.c_str(), "/TavrinSideMenu \"two words\"", dir.path().c_str(), 3), 32);
+    EXPECT_EQ(Received(), (std::vector<std::string>{"/TavrinSideMenu", "two words"}));
+}
+
+TEST_F(ShellTest, DocumentsAndAddressesGoToTheOpenerAsOneArgument) {
+    SetDocumentOpener(helper);
+    std::string document = dir / "Lizenz; echo pwned $(id).txt";
+    WriteFileBytes(document, "text");
+    EXPECT_GT(ShellExecuteA(0, "Open", document.c_str(), "", nullptr, 1), 32);
+    EXPECT_EQ(Received(), (std::vector<std::string>{document}));
+    unlink(dump().c_str());
+    std::string address = "https://example.org/a?b=1&c=2;d|e";
+    EXPECT_GT(ShellExecuteA(0, nullptr, address.c_str(), "", dir.path().c_str(), 1), 32);
+    EXPECT_EQ(Received(), (std::vector<std::string>{address}));
+}
+
+} // namespace
