@@ -168,8 +168,13 @@ BOOL ReleaseCapture() {
 HWND GetCapture() { return detail::Find(input.capture) ? input.capture : 0; }
 
 HWND SetFocus(HWND hwnd) {
-    if (!detail::Find(hwnd) || !EnabledChain(hwnd)) return 0;
     HWND old = detail::Find(input.focus) ? input.focus : 0;
+    if (hwnd == 0) {
+        input.focus = 0;
+        if (old) SendMessageA(old, WM_KILLFOCUS, 0, 0);
+        return old;
+    }
+    if (!detail::Find(hwnd) || !EnabledChain(hwnd)) return 0;
     if (old == hwnd) return old;
     input.focus = hwnd;
     if (old) SendMessageA(old, WM_KILLFOCUS, WPARAM(hwnd), 0);

@@ -36,7 +36,9 @@ HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
 
-// Keyboard focus; returns the previous focus, 0 for an invalid or disabled window.
+// Keyboard focus; returns the previous focus (0 and no change for an invalid or disabled
+// window). SetFocus(0) removes the focus: keys then go nowhere. A window loses the focus
+// and the capture when it is disabled or destroyed.
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 

@@ -3,6 +3,7 @@
 
 #include "win32/window.h"
 
+#include "win32/input.h"
 #include "win32/messages.h"
 #include "win32/window_state.h"
 #include "win32/winproc.h"
@@ -120,15 +121,10 @@ void FreeSlot(HWND hwnd) {
     Allocator().Release(hwnd);
 }
 
-void SendSizeMessages(Window& w, const RECT& old) {
+void SendSizeMessages(Window& w, const RECT& old, POINT oldClient) {
     HWND h = w.handle;
     bool moved = old.left != w.rect.left || old.top != w.rect.top;
-    bool resized = old.Width() != w.rect.Width() || old.Height() != w.rect.Height();
-    if (resized) {
-        Notify(h, WindowEvent::Resized);
-        if (Window* again = Find(h))
-            SendMessageA(h, WM_SIZE, 0, MAKELPARAM(again->ClientWidth(), again->ClientHeight()));
-    }
+    if (oldClient.x != w.ClientWidth() || oldClient.y != w.ClientHeight()) ClientSizeChanged(h);
     if (moved) {
         if (Window* again = Find(h)) SendMessageA(h, WM_MOVE, 0, MAKELPARAM(again->rect.left, again->rect.top));
     }
@@ -171,6 +167,11 @@ Window* Find(HWND hwnd) {
 }
 
 std::vector<HWND>& TopLevel() { return tree.topLevel; }
+
+void ClientSizeChanged(HWND hwnd) {
+    Notify(hwnd, WindowEvent::Resized);
+    if (Window* w = Find(hwnd)) SendMessageA(hwnd, WM_SIZE, 0, MAKELPARAM(w->ClientWidth(), w->ClientHeight()));
+}
 
 POINT ClientOrigin(const Window& w) {
     POINT p{w.rect.left + w.Inset(), w.rect.top + w.Inset()};
@@ -316,6 +317,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int32_t x, int32_t y, int32_t wid
         }
     }
     RECT old = w->rect;
+    POINT oldClient{w->ClientWidth(), w->ClientHeight()};
     if (!(flags & SWP_NOMOVE)) {
         w->rect.right += x - w->rect.left;
         w->rect.bottom += y - w->rect.top;
@@ -326,7 +328,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int32_t x, int32_t y, int32_t wid
         w->rect.right = w->rect.left + std::max(0, width);
         w->rect.bottom = w->rect.top + std::max(0, height);
     }
-    detail::SendSizeMessages(*w, old);
+    detail::SendSizeMessages(*w, old, oldClient);
     if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
     return TRUE_;
@@ -403,7 +405,8 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     bool wasDisabled = (w->style & WS_DISABLED) != 0;
     if (wasDisabled == bool(enable)) {
         w->style = enable ? (w->style & ~WS_DISABLED) : (w->style | WS_DISABLED);
-        if (!enable) detail::ForgetWindowInput(hwnd);
+        if (!enable && GetCapture() == hwnd) ReleaseCapture();
+        if (!enable && GetFocus() == hwnd) SetFocus(0);
         SendMessageA(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
     }
     return wasDisabled ? TRUE_ : FALSE_;

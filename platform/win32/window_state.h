@@ -43,6 +43,9 @@ std::vector<HWND>& TopLevel();
 // The screen position of a window's client origin.
 POINT ClientOrigin(const Window& w);
 
+// Tells the listeners and the window (WM_SIZE) that its client size changed.
+void ClientSizeChanged(HWND hwnd);
+
 // Hooks the other files of the layer register so that a destroyed window leaves nothing
 // behind (timers, capture, focus).
 void ForgetWindowInput(HWND hwnd);

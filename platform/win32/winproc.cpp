@@ -59,6 +59,7 @@ LONG SetWindowLongA(HWND hwnd, int32_t index, LONG value) {
     detail::Window* w = detail::Find(hwnd);
     if (!w) return 0;
     LONG old = GetWindowLongA(hwnd, index);
+    int32_t insetBefore = w->Inset();
     switch (index) {
     case GWL_WNDPROC:
         if (!ProcFromCookie(value)) return 0;
@@ -70,6 +71,7 @@ LONG SetWindowLongA(HWND hwnd, int32_t index, LONG value) {
     case GWL_USERDATA: w->userData = value; break;
     default: return 0;
     }
+    if (w->Inset() != insetBefore) detail::ClientSizeChanged(hwnd); // a border came or went
     return old;
 }
 

@@ -217,3 +217,42 @@ TEST(Threads, TwoThreadsTwoWorlds) {
 }
 
 } // namespace
+
+#include "win32/input.h"
+#include "win32/winproc.h"
+
+namespace {
+
+class WindowState : public WindowsTest {};
+
+TEST_F(WindowState, ABorderChangeResizesTheClientArea) {
+    HWND w = MakeRecordingWindow(0, 0, 0, 40, 30);
+    std::vector<HWND> resized;
+    int32_t id = AddWindowListener([&](HWND h, WindowEvent e) {
+        if (e == WindowEvent::Resized) resized.push_back(h);
+    });
+    MessageLog().clear();
+    SetWindowLongA(w, GWL_EXSTYLE, LONG(WS_EX_CLIENTEDGE));
+    SetWindowLongA(w, GWL_USERDATA, 5); // no size change
+    RemoveWindowListener(id);
+    RECT r;
+    GetClientRect(w, &r);
+    EXPECT_EQ(r, (RECT{0, 0, 36, 26}));
+    EXPECT_EQ(resized, (std::vector<HWND>{w}));
+    EXPECT_EQ(FirstDifference(OnlyMessages({WM_SIZE}), {{w, WM_SIZE, 0, MAKELPARAM(36, 26)}}), "");
+}
+
+TEST_F(WindowState, DisablingTakesCaptureAndFocus) {
+    HWND w = MakeRecordingWindow(0, 0, 0, 40, 30);
+    SetCapture(w);
+    SetFocus(w);
+    MessageLog().clear();
+    EnableWindow(w, FALSE_);
+    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(GetFocus(), 0);
+    EXPECT_EQ(FirstDifference(OnlyMessages({WM_CAPTURECHANGED, WM_KILLFOCUS, WM_ENABLE}),
+                              {{w, WM_CAPTURECHANGED, 0, 0}, {w, WM_KILLFOCUS, 0, 0}, {w, WM_ENABLE, 0, 0}}),
+              "");
+}
+
+} // namespace
