@@ -20,10 +20,11 @@
 //                 currency), Weight and Charset (16-bit integers), Italic, Underline and
 //                 Strikethrough (Booleans); each at most once, the missing ones as in a
 //                 new font
-//   value      := integer | string | "True" | "False" | "Nothing" | "Control(" name ")"
+//   value      := integer | float | string | "True" | "False" | "Nothing"
+//                 | "Control(" name ")"           (a control of the form, by name)
 //   integer    := "-"? digits suffix?          no suffix: 16-bit when it fits, else 32-bit;
 //                 suffix "%" 16-bit, "&" 32-bit, "~" byte (0..255)
-//   float      := "-"? digits ("." digits)? (("E" | "e") ("+" | "-")? digits)? suffix
+//   float      := "-"? digits ("." digits)? (("E" | "e") ("+" | "-")? digits)? suffix?
 //                 suffix "!" single, "#" double; without a suffix a number with a point or
 //                 an exponent is a double; "@" currency (no exponent, at most 4 decimals)
 //   string     := '"' ( character | escape )* '"'   no raw control characters;
@@ -40,7 +41,8 @@
 // Limits, so that no input allocates without bound: at most kMaxFormFileBytes bytes,
 // lines of at most kMaxFormLineBytes bytes (the line end not counted) and records nested
 // at most kMaxFormDepth deep (the form counts as 1). Every violation and every syntax
-// error raises FormFileError naming the line; no tree is returned then.
+// error raises FormFileError naming the line (for a block without its end, the line that
+// opened it); no tree is returned then.
 
 #include "automation/error.h"
 #include "framework/propertybag.h"

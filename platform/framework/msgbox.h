@@ -2,8 +2,9 @@
 // The message box. A style is the sum of one button set, one icon and one default button;
 // the result is the button answered. Showing is pluggable per thread: by default a box is
 // presented headless (written to standard error and answered at once with its default
-// button, OK for the OK boxes). Every box shown is recorded on its thread, so that tests
-// read what was shown.
+// button, OK for the OK boxes). Every box shown is recorded on its thread with its answer,
+// so that tests read what was shown; a box opened while another is open (from a timer of
+// the modal loop) is answered, and so recorded, before the one that was open.
 
 #include <cstdint>
 #include <deque>
