@@ -1,13 +1,13 @@
 #include "framework/formfile.h"
 
 #include "automation/font.h"
+#include "automation/marshal.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
-#include <type_traits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -230,16 +230,9 @@ struct FontField {
     void (*set)(StdFont&, const Variant&); // the value is of the field's type
 };
 
-template <class T> T FromVariant(const Variant& v) {
-    if constexpr (std::is_same_v<T, std::string>) return v.AsString();
-    else if constexpr (std::is_same_v<T, bool>) return CBool(v);
-    else if constexpr (std::is_same_v<T, int16_t>) return CInt(v);
-    else return CCur(v);
-}
-
 template <class T, T (StdFont::*Get)() const, void (StdFont::*Set)(T)>
 constexpr FontField Field(std::string_view name, VarType type, const char* typeText) {
-    return {name, type, typeText, [](const StdFont& f) { return Variant(T((f.*Get)())); },
+    return {name, type, typeText, [](const StdFont& f) { return ToVariant<T>((f.*Get)()); },
             [](StdFont& f, const Variant& v) { (f.*Set)(FromVariant<T>(v)); }};
 }
 
