@@ -6,6 +6,8 @@
 // so that tests read what was shown; a box opened while another is open (from a timer of
 // the modal loop) is answered, and so recorded, before the one that was open.
 
+#include "automation/application.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -66,20 +68,24 @@ int32_t DefaultAnswer(int32_t style);
 int32_t ShowMsgBox(std::string_view text, int32_t style, std::string_view title);
 
 // The message boxes of one program or library: a box shown without a title of its own is
-// titled with the program's name, as the language titles it with the application's title.
-// The control library keeps one named "TavrinSideMenu" and calls it MsgBox:
+// titled with the program's title, as the language titles it with App.Title. The control
+// library keeps one over its application object (named "TavrinSideMenu") and calls it MsgBox:
 //     MsgBox("Min darf nicht größer sein als Max!", vbCritical);
 class AppMsgBox {
 public:
     explicit AppMsgBox(std::string appTitle) : appTitle_(std::move(appTitle)) {}
+    // Titled with the application's Title as it stands when each box is shown.
+    explicit AppMsgBox(Ref<Application> app) : app_(std::move(app)) {}
+
     int32_t operator()(std::string_view text, int32_t style = vbOKOnly,
                        std::optional<std::string_view> title = std::nullopt) const {
-        return ShowMsgBox(text, style, title ? *title : appTitle_);
+        return ShowMsgBox(text, style, title ? *title : AppTitle());
     }
-    const std::string& AppTitle() const { return appTitle_; }
+    const std::string& AppTitle() const { return app_ ? app_->Title() : appTitle_; }
 
 private:
     std::string appTitle_;
+    Ref<Application> app_;
 };
 
 // The boxes shown on this thread, oldest first; the oldest are dropped beyond

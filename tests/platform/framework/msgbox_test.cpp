@@ -45,6 +45,18 @@ TEST_F(MsgBoxTest, RecordsEachBoxWithTheLibrarysNameAsDefaultTitle) {
     EXPECT_TRUE(MsgBoxRecords().empty());
 }
 
+TEST_F(MsgBoxTest, DefaultTitleFollowsTheApplicationsTitle) {
+    static const int inside = 0;
+    auto app = MakeRef<Application>("TavrinSideMenu", &inside, 2, 8, 0, 1);
+    const AppMsgBox box(app);
+    box("first");
+    app->SetTitle("Tavrin");
+    box("second");
+    ASSERT_EQ(MsgBoxRecords().size(), 2u);
+    EXPECT_EQ(MsgBoxRecords()[0].title, "TavrinSideMenu");
+    EXPECT_EQ(MsgBoxRecords()[1].title, "Tavrin");
+}
+
 TEST_F(MsgBoxTest, HeadlessBoxGoesToStandardError) {
     ::testing::internal::CaptureStderr();
     MsgBox("Type mismatch", vbCritical, "Error");
