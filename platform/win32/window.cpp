@@ -1,5 +1,5 @@
-// The window tree of the running thread: handles, classes, create and destroy, parent and
-// children, rectangles, visibility and enabled state.
+// The window tree of the running thread: handles, create and destroy, parent and children,
+// visibility and enabled state, and the window listeners.
 
 #include "win32/window.h"
 
@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <deque>
 #include <unordered_map>
-#include <map>
 #include <mutex>
 
 namespace plat {
@@ -68,8 +67,6 @@ HandleAllocator& Allocator() {
 struct Tree {
     std::unordered_map<uint32_t, std::unique_ptr<Window>> windows; // by slot index
     std::vector<HWND> topLevel;
-    int32_t screenWidth = 1024;
-    int32_t screenHeight = 768;
     std::vector<std::pair<int32_t, WindowListener>> listeners;
     int32_t nextListener = 1;
 
@@ -80,35 +77,9 @@ struct Tree {
 
 thread_local Tree tree;
 
-std::string AsciiFold(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
-
-struct ClassInfo {
-    std::string name;
-    WNDPROC proc = nullptr;
-    int32_t cursor = 0;
-    uint16_t atom = 0;
-};
-
-// Classes belong to the process, as their procedures do.
-std::mutex classMutex;
-std::map<std::string, ClassInfo>& Classes() {
-    static std::map<std::string, ClassInfo> classes;
-    return classes;
-}
-
 void Notify(HWND hwnd, WindowEvent event) {
     auto listeners = tree.listeners; // a listener may remove itself
     for (auto& [id, fn] : listeners) fn(hwnd, event);
-}
-
-std::vector<HWND>& SiblingList(HWND parent) {
-    if (parent == 0) return tree.topLevel;
-    return Find(parent)->children;
 }
 
 void Unlink(Window& w) {
@@ -119,15 +90,6 @@ void Unlink(Window& w) {
 void FreeSlot(HWND hwnd) {
     tree.windows.erase(uint32_t(hwnd) & 0xFFFF);
     Allocator().Release(hwnd);
-}
-
-void SendSizeMessages(Window& w, const RECT& old, POINT oldClient) {
-    HWND h = w.handle;
-    bool moved = old.left != w.rect.left || old.top != w.rect.top;
-    if (oldClient.x != w.ClientWidth() || oldClient.y != w.ClientHeight()) ClientSizeChanged(h);
-    if (moved) {
-        if (Window* again = Find(h)) SendMessageA(h, WM_MOVE, 0, MAKELPARAM(again->rect.left, again->rect.top));
-    }
 }
 
 void DestroyTree(HWND hwnd) {
@@ -168,19 +130,14 @@ Window* Find(HWND hwnd) {
 
 std::vector<HWND>& TopLevel() { return tree.topLevel; }
 
+std::vector<HWND>& SiblingList(HWND parent) {
+    if (parent == 0) return tree.topLevel;
+    return Find(parent)->children;
+}
+
 void ClientSizeChanged(HWND hwnd) {
     Notify(hwnd, WindowEvent::Resized);
     if (Window* w = Find(hwnd)) SendMessageA(hwnd, WM_SIZE, 0, MAKELPARAM(w->ClientWidth(), w->ClientHeight()));
-}
-
-POINT ClientOrigin(const Window& w) {
-    POINT p{w.rect.left + w.Inset(), w.rect.top + w.Inset()};
-    if (const Window* parent = Find(w.parent)) {
-        POINT o = ClientOrigin(*parent);
-        p.x += o.x;
-        p.y += o.y;
-    }
-    return p;
 }
 
 } // namespace detail
@@ -188,36 +145,12 @@ POINT ClientOrigin(const Window& w) {
 using detail::Find;
 using detail::Window;
 
-uint16_t RegisterClassA(const WNDCLASSA& wc) {
-    if (!wc.lpszClassName || !*wc.lpszClassName || !wc.lpfnWndProc) return 0;
-    std::lock_guard lock(detail::classMutex);
-    auto& classes = detail::Classes();
-    std::string key = detail::AsciiFold(wc.lpszClassName);
-    if (classes.count(key)) return 0;
-    static uint16_t nextAtom = 0xC000;
-    detail::ClassInfo info{wc.lpszClassName, wc.lpfnWndProc, wc.hCursor, nextAtom++};
-    classes.emplace(key, info);
-    return info.atom;
-}
-
-BOOL UnregisterClassA(const char* className, HINSTANCE) {
-    if (!className) return FALSE_;
-    std::lock_guard lock(detail::classMutex);
-    return detail::Classes().erase(detail::AsciiFold(className)) ? TRUE_ : FALSE_;
-}
-
 HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowName, DWORD style,
                      int32_t x, int32_t y, int32_t width, int32_t height, HWND parent, int32_t id,
                      HINSTANCE, LPARAM param) {
     if (!className) return 0;
-    detail::ClassInfo info;
-    {
-        std::lock_guard lock(detail::classMutex);
-        auto& classes = detail::Classes();
-        auto it = classes.find(detail::AsciiFold(className));
-        if (it == classes.end()) return 0;
-        info = it->second;
-    }
+    detail::WindowClass info;
+    if (!detail::FindClass(className, info)) return 0;
     if (parent != 0) {
         Window* p = Find(parent);
         if (!p || p->destroying) return 0;
@@ -293,92 +226,6 @@ std::vector<HWND> ChildWindows(HWND parent) {
     return w ? w->children : std::vector<HWND>{};
 }
 
-BOOL MoveWindow(HWND hwnd, int32_t x, int32_t y, int32_t width, int32_t height, BOOL) {
-    return SetWindowPos(hwnd, 0, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int32_t x, int32_t y, int32_t width,
-                  int32_t height, UINT flags) {
-    Window* w = Find(hwnd);
-    if (!w) return FALSE_;
-    if (!(flags & SWP_NOZORDER)) {
-        auto& siblings = detail::SiblingList(w->parent);
-        if (insertAfter != HWND_TOP && insertAfter != HWND_BOTTOM &&
-            std::find(siblings.begin(), siblings.end(), insertAfter) == siblings.end())
-            return FALSE_;
-        if (insertAfter != hwnd) {
-            siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
-            if (insertAfter == HWND_TOP)
-                siblings.insert(siblings.begin(), hwnd);
-            else if (insertAfter == HWND_BOTTOM)
-                siblings.push_back(hwnd);
-            else
-                siblings.insert(std::find(siblings.begin(), siblings.end(), insertAfter) + 1, hwnd);
-        }
-    }
-    RECT old = w->rect;
-    POINT oldClient{w->ClientWidth(), w->ClientHeight()};
-    if (!(flags & SWP_NOMOVE)) {
-        w->rect.right += x - w->rect.left;
-        w->rect.bottom += y - w->rect.top;
-        w->rect.left = x;
-        w->rect.top = y;
-    }
-    if (!(flags & SWP_NOSIZE)) {
-        w->rect.right = w->rect.left + std::max(0, width);
-        w->rect.bottom = w->rect.top + std::max(0, height);
-    }
-    detail::SendSizeMessages(*w, old, oldClient);
-    if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOW);
-    if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
-    return TRUE_;
-}
-
-BOOL GetWindowRect(HWND hwnd, RECT* rect) {
-    Window* w = Find(hwnd);
-    if (!w || !rect) return FALSE_;
-    POINT origin{w->rect.left, w->rect.top};
-    if (Window* parent = Find(w->parent)) {
-        POINT o = detail::ClientOrigin(*parent);
-        origin.x += o.x;
-        origin.y += o.y;
-    }
-    *rect = RECT{origin.x, origin.y, origin.x + w->rect.Width(), origin.y + w->rect.Height()};
-    return TRUE_;
-}
-
-BOOL GetClientRect(HWND hwnd, RECT* rect) {
-    Window* w = Find(hwnd);
-    if (!w || !rect) return FALSE_;
-    *rect = RECT{0, 0, w->ClientWidth(), w->ClientHeight()};
-    return TRUE_;
-}
-
-BOOL GetWindowPlacementRect(HWND hwnd, RECT* rect) {
-    Window* w = Find(hwnd);
-    if (!w || !rect) return FALSE_;
-    *rect = w->rect;
-    return TRUE_;
-}
-
-BOOL ClientToScreen(HWND hwnd, POINT* point) {
-    Window* w = Find(hwnd);
-    if (!w || !point) return FALSE_;
-    POINT o = detail::ClientOrigin(*w);
-    point->x += o.x;
-    point->y += o.y;
-    return TRUE_;
-}
-
-BOOL ScreenToClient(HWND hwnd, POINT* point) {
-    Window* w = Find(hwnd);
-    if (!w || !point) return FALSE_;
-    POINT o = detail::ClientOrigin(*w);
-    point->x -= o.x;
-    point->y -= o.y;
-    return TRUE_;
-}
-
 BOOL ShowWindow(HWND hwnd, int32_t command) {
     Window* w = Find(hwnd);
     if (!w) return FALSE_;
@@ -432,43 +279,6 @@ BOOL SetWindowTextA(HWND hwnd, const char* text) {
     if (!w) return FALSE_;
     w->text = text ? text : "";
     return TRUE_;
-}
-
-namespace {
-
-bool Contains(const RECT& r, POINT p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-HWND HitChildren(const std::vector<HWND>& list, POINT p) {
-    for (HWND h : list) {
-        Window* w = Find(h);
-        if (!w || !(w->style & WS_VISIBLE)) continue;
-        RECT screen;
-        GetWindowRect(h, &screen);
-        if (!Contains(screen, p)) continue;
-        POINT o = detail::ClientOrigin(*w);
-        RECT client{o.x, o.y, o.x + w->ClientWidth(), o.y + w->ClientHeight()};
-        if (Contains(client, p))
-            if (HWND deeper = HitChildren(w->children, p)) return deeper;
-        return h;
-    }
-    return 0;
-}
-
-} // namespace
-
-HWND WindowFromPoint(POINT screen) { return HitChildren(detail::tree.topLevel, screen); }
-
-void SetScreenSize(int32_t width, int32_t height) {
-    detail::tree.screenWidth = std::max(1, width);
-    detail::tree.screenHeight = std::max(1, height);
-}
-
-int32_t GetSystemMetrics(int32_t index) {
-    if (index == SM_CXSCREEN) return detail::tree.screenWidth;
-    if (index == SM_CYSCREEN) return detail::tree.screenHeight;
-    return 0;
 }
 
 int32_t AddWindowListener(WindowListener listener) {

@@ -40,6 +40,16 @@ struct Window {
 Window* Find(HWND hwnd);
 // Top-level windows of the thread, topmost first.
 std::vector<HWND>& TopLevel();
+// The list a window sits in: its parent's children, or the top-level windows for 0.
+std::vector<HWND>& SiblingList(HWND parent);
+
+struct WindowClass {
+    std::string name;
+    WNDPROC proc = nullptr;
+    int32_t cursor = 0;
+    uint16_t atom = 0;
+};
+bool FindClass(const char* name, WindowClass& out);
 // The screen position of a window's client origin.
 POINT ClientOrigin(const Window& w);
 
