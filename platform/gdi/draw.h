@@ -3,6 +3,7 @@
 // pixels and pictures. Colours are OLE_COLORs (system colours are translated; a colour that
 // names none raises Invalid property value, 380); everything is clipped to the surface.
 
+#include "automation/object.h"
 #include "gdi/rop.h"
 #include "gdi/surface.h"
 
@@ -32,6 +33,9 @@ void PaintPicture(Surface& s, const PixelView& picture, int32_t x, int32_t y, Op
                   Opt height = {}, Opt srcX = {}, Opt srcY = {}, Opt srcWidth = {},
                   Opt srcHeight = {}, DWORD rop = SRCCOPY);
 
+// The pixels of a picture, for painting it (valid while the picture lives unchanged).
 PixelView ViewOf(const StdPicture& picture);
+// A bitmap picture holding a copy of what the surface shows.
+Ref<StdPicture> PictureOf(const Surface& surface);
 
 } // namespace plat

@@ -1,4 +1,5 @@
 #include "automation/error.h"
+#include "gdi/draw.h"
 #include "gdi/pictureDecode.h"
 #include "gdi/pngEncode.h"
 
@@ -162,6 +163,13 @@ TEST(DecodeIcon, AndMaskAlphaIconsCursorsAndPngEntries) {
     EXPECT_EQ(alpha.pixels, (std::vector<uint32_t>{0x0000FF, 0xFF0000}));
     EXPECT_EQ(alpha.alpha, (std::vector<uint8_t>{255, 128}));
 
+    // Painted, the icon's transparent column leaves the surface as it was.
+    Ref<StdPicture> picture = DecodePicture(IconFile(dib4, 3, 2, false));
+    Surface under(3, 2, 0x00FF00);
+    PaintPicture(under, ViewOf(*picture), 0, 0);
+    EXPECT_EQ(under.Pixels(), (std::vector<uint32_t>{0x00FF00, kPalette16[2], kPalette16[3],
+                                                      0x00FF00, kPalette16[2], kPalette16[3]}));
+
     DecodedImage cur = DecodeImage(IconFile(dib4, 3, 2, true, 2, 1));
     EXPECT_EQ(cur.hotSpotX, 2);
     EXPECT_EQ(cur.hotSpotY, 1);
@@ -287,4 +295,45 @@ TEST(DecodeErrors, CorruptedBytesNeverCrash) {
             EXPECT_TRUE(error == 0 || error == 481) << "file " << f << " round " << round;
         }
     }
+}
+
+TEST(LoadPicture, FilesAsTheLanguageLoadsThem) {
+    const auto dir = std::filesystem::temp_directory_path() / "gdi_load_picture_test";
+    std::filesystem::create_directories(dir);
+    const auto file = (dir / "pic.bmp").string();
+    {
+        const Bytes bmp = BmpFile(Dib(24, 5, 2, {}, [](int, int) { return 0x0000FFu; }, false, NoMask), 0);
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bmp.data()),
+                                                    std::streamsize(bmp.size()));
+    }
+    Ref<StdPicture> pic = LoadPicture(file);
+    EXPECT_EQ(pic->Type(), PictureType::Bitmap);
+    EXPECT_EQ(pic->Width(), 5);
+    EXPECT_EQ(pic->Height(), 2);
+    EXPECT_EQ(pic->HimetricWidth(), 132); // 5 px at 96 DPI
+    EXPECT_EQ(pic->Pixel(4, 1), 0x0000FFu);
+    EXPECT_EQ(LoadPicture("")->Type(), PictureType::None);
+
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {
+        {(dir / "missing.bmp").string(), 53},
+        {dir.string(), 75},
+        {[&] {
+             const auto bad = (dir / "bad.bmp").string();
+             std::ofstream(bad) << "BMnot really";
+             return bad;
+         }(),
+         481},
+    };
+    for (const auto& c : cases) {
+        try {
+            LoadPicture(c.path);
+            ADD_FAILURE() << c.path;
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), c.error) << c.path;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }

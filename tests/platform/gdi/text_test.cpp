@@ -1,3 +1,4 @@
+#include "automation/font.h"
 #include "gdi/dc.h"
 #include "gdi/text.h"
 #include "pixelArt.h"
@@ -65,6 +66,17 @@ TEST(FontMetrics, PointSizesAndTahomaLineHeights) {
     EXPECT_EQ(TextHeight(Tahoma(8), "one\r\ntwo\nthree"), 39);
     EXPECT_EQ(TextWidth(Tahoma(8), "ab\nabab"), TextWidth(Tahoma(8), "abab"));
     EXPECT_EQ(TextWidth(Tahoma(8), ""), 0);
+}
+
+TEST(FontMetrics, FontObjectsConvertToPixelSizes) {
+    StdFont font("Tahoma", 9.75, true);
+    font.SetUnderline(true);
+    const FontSpec spec = FontSpecOf(font);
+    EXPECT_EQ(spec.name, "Tahoma");
+    EXPECT_EQ(spec.emPixels, 13);
+    EXPECT_EQ(spec.weight, 700);
+    EXPECT_TRUE(spec.underline);
+    EXPECT_FALSE(spec.italic);
 }
 
 TEST(FontMetrics, UnknownFamiliesFallBackToASansFace) {
