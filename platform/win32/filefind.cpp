@@ -19,7 +19,7 @@ namespace {
 using Search = detail::Listing<WIN32_FIND_DATAA>;
 
 detail::HandleTable<Search>& Searches() {
-    static detail::HandleTable<Search> table(0x4000);
+    static detail::HandleTable<Search> table;
     return table;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Inside the windows layer only: a process-wide table of open handles (registry keys, file
-// searches, process snapshots). Handles count up from a base and are never reused.
+// Inside the windows layer only: process-wide tables of open handles (registry keys, file
+// searches, process snapshots). All tables draw from one counter, so a handle is never
+// reused and never names an object of another kind.
 
 #include "win32/errors.h"
 #include "win32/types.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -12,13 +14,13 @@
 
 namespace plat::detail {
 
+inline std::atomic<HANDLE> nextHandle{0x100};
+
 template <class T> class HandleTable {
 public:
-    explicit HandleTable(int32_t base) : next_(base) {}
-
     HANDLE Add(T value) {
         std::lock_guard lock(mutex_);
-        HANDLE h = next_++;
+        HANDLE h = nextHandle++;
         items_.emplace(h, std::move(value));
         return h;
     }
@@ -38,7 +40,6 @@ public:
 private:
     std::mutex mutex_;
     std::unordered_map<HANDLE, T> items_;
-    HANDLE next_;
 };
 
 // The entries of a search or snapshot handle, handed out one by one.

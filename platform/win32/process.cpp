@@ -19,7 +19,7 @@ namespace {
 using Snapshot = detail::Listing<PROCESSENTRY32>;
 
 detail::HandleTable<Snapshot>& Snapshots() {
-    static detail::HandleTable<Snapshot> table(0x8000);
+    static detail::HandleTable<Snapshot> table;
     return table;
 }
 

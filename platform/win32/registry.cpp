@@ -24,7 +24,7 @@ struct OpenKey {
 };
 
 detail::HandleTable<OpenKey>& Keys() {
-    static detail::HandleTable<OpenKey> table(0x100);
+    static detail::HandleTable<OpenKey> table;
     return table;
 }
 
