@@ -1,5 +1,6 @@
-// The header buttons drawn the way the side menu draws them, through the drawing layer: the
-// mask's frame with MERGEPAINT, then the picture's frame with SRCAND, at (Right - 23, Top + 2).
+// The header buttons drawn the way the side menu draws them, as picture objects through the
+// drawing layer: the mask's frame with MERGEPAINT, then the picture's frame with SRCAND, at
+// (Right - 23, Top + 2).
 
 #include "gdi/draw.h"
 #include "resources/artwork.h"
@@ -12,8 +13,10 @@ using namespace tavrin;
 
 namespace {
 
-plat::PixelView View(const ArtworkImage& image) {
-    return {image.pixels, image.alpha, image.width, image.height};
+// The picture's pixels as the drawing layer reads them.
+plat::PixelView View(const plat::StdPicture& p) {
+    return {p.Pixels().data(), p.Alpha().empty() ? nullptr : p.Alpha().data(), p.Width(),
+            p.Height()};
 }
 
 } // namespace
@@ -27,15 +30,17 @@ TEST(HeaderButtonDrawing, BothFramesComposeOntoAHeaderThroughTheDrawingLayer) {
                 const ArtworkImage& picture = *FindArtwork(name);
                 const ArtworkImage& mask =
                     *FindArtwork(std::string(stem) + "Mask" + std::to_string(style));
+                const auto picturePicture = ArtworkPicture(picture.name);
+                const auto maskPicture = ArtworkPicture(mask.name);
                 plat::Surface header(80, 40);
                 for (int y = 0; y < 40; ++y)
                     for (int x = 0; x < 80; ++x)
                         header.Set(x, y, 0x3060C0 + 0x010203 * uint32_t(x + y));
                 const plat::Surface before = header;
-                plat::PaintPicture(header, View(mask), right - 23, top + 2, 19, 19, 0, frameTop, 19,
-                                   19, plat::MERGEPAINT);
-                plat::PaintPicture(header, View(picture), right - 23, top + 2, 19, 19, 0, frameTop,
-                                   19, 19, plat::SRCAND);
+                plat::PaintPicture(header, View(*maskPicture), right - 23, top + 2, 19, 19, 0,
+                                   frameTop, 19, 19, plat::MERGEPAINT);
+                plat::PaintPicture(header, View(*picturePicture), right - 23, top + 2, 19, 19, 0,
+                                   frameTop, 19, 19, plat::SRCAND);
                 for (int y = 0; y < 40; ++y)
                     for (int x = 0; x < 80; ++x) {
                         const int fx = x - (right - 23), fy = y - (top + 2);
