@@ -113,7 +113,7 @@ int32_t DoEvents() {
         else
             SendMessageA(e.msg.hwnd, e.msg.message, e.msg.wParam, e.msg.lParam);
     }
-    if (RunDueTimers()) ++delivered;
+    delivered += RunDueTimers();
     delivered += RunPaints();
     return delivered;
 }

@@ -82,7 +82,7 @@ int64_t NextTimerDue() {
     return next;
 }
 
-bool RunDueTimers() {
+int32_t RunDueTimers() {
     int64_t now = CurrentClock().Now();
     struct Due {
         int64_t due;
@@ -93,7 +93,7 @@ bool RunDueTimers() {
         if (t.due <= now) due.push_back({t.due, t.serial});
     std::sort(due.begin(), due.end(),
               [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.serial < b.serial; });
-    bool any = false;
+    int32_t delivered = 0;
     for (const Due& d : due) {
         // Earlier ticks may have killed or restarted this timer: find it by its serial.
         auto it = std::find_if(timers.list.begin(), timers.list.end(),
@@ -103,13 +103,13 @@ bool RunDueTimers() {
         HWND hwnd = it->hwnd;
         UINT id = it->id;
         TimerCallback callback = it->callback; // the timer may be killed inside
-        any = true;
+        ++delivered;
         if (callback)
             callback();
         else
             SendMessageA(hwnd, WM_TIMER, id, 0);
     }
-    return any;
+    return delivered;
 }
 
 } // namespace plat

@@ -25,8 +25,8 @@ BOOL KillTimer(HWND hwnd, UINT id);
 
 // The due time of the next tick, or -1 when no timer runs.
 int64_t NextTimerDue();
-// Delivers every tick due at the clock's present time, earliest first. Returns whether any
-// tick was delivered.
-bool RunDueTimers();
+// Delivers every tick due at the clock's present time, earliest first. Returns how many
+// ticks were delivered.
+int32_t RunDueTimers();
 
 } // namespace plat

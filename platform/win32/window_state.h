@@ -4,6 +4,7 @@
 #include "win32/types.h"
 #include "win32/window.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
