@@ -11,16 +11,6 @@
 
 using namespace tavrin;
 
-namespace {
-
-// The picture's pixels as the drawing layer reads them.
-plat::PixelView View(const plat::StdPicture& p) {
-    return {p.Pixels().data(), p.Alpha().empty() ? nullptr : p.Alpha().data(), p.Width(),
-            p.Height()};
-}
-
-} // namespace
-
 TEST(HeaderButtonDrawing, BothFramesComposeOntoAHeaderThroughTheDrawingLayer) {
     constexpr int right = 60, top = 10; // a header rectangle's right edge and top
     for (const char* stem : {"xpSideMenu.imgExpandDefault", "xpSideMenu.imgCollapsSpecial"})
@@ -37,10 +27,10 @@ TEST(HeaderButtonDrawing, BothFramesComposeOntoAHeaderThroughTheDrawingLayer) {
                     for (int x = 0; x < 80; ++x)
                         header.Set(x, y, 0x3060C0 + 0x010203 * uint32_t(x + y));
                 const plat::Surface before = header;
-                plat::PaintPicture(header, View(*maskPicture), right - 23, top + 2, 19, 19, 0,
-                                   frameTop, 19, 19, plat::MERGEPAINT);
-                plat::PaintPicture(header, View(*picturePicture), right - 23, top + 2, 19, 19, 0,
-                                   frameTop, 19, 19, plat::SRCAND);
+                plat::PaintPicture(header, plat::ViewOf(*maskPicture), right - 23, top + 2, 19, 19,
+                                   0, frameTop, 19, 19, plat::MERGEPAINT);
+                plat::PaintPicture(header, plat::ViewOf(*picturePicture), right - 23, top + 2, 19,
+                                   19, 0, frameTop, 19, 19, plat::SRCAND);
                 for (int y = 0; y < 40; ++y)
                     for (int x = 0; x < 80; ++x) {
                         const int fx = x - (right - 23), fy = y - (top + 2);
