@@ -368,3 +368,32 @@ TEST_F(FormFileOnDisk, FailuresAreClearAndKeepTheOldFile) {
     std::ofstream(Path("damaged.frm")) << "VERSION 1.0\nBegin A.B C\n";
     EXPECT_EQ(errorOf([&] { LoadFormFile(Path("damaged.frm")); }), kInvalidFormFile);
 }
+
+TEST(FormFile, ScrollBarBagSurvivesTheFile) {
+    // The scroll bar writes its values as 32-bit integers and Booleans against defaults
+    // given as 16-bit integers and Booleans; only what differs from a default is stored.
+    struct Entry {
+        const char* name;
+        Variant value;
+        Variant defaultValue;
+    } entries[] = {
+        {"Min", int32_t{0}, int16_t{0}},           {"Max", int32_t{250}, int16_t{100}},
+        {"Value", int32_t{42}, int16_t{0}},         {"Gradient", false, true},
+        {"ColorStyle", int32_t{0}, int16_t{0}},     {"ActiveScrolling", true, true},
+        {"LargeChange", int32_t{1}, int16_t{1}},    {"SmallChange", int32_t{-1}, true},
+        {"Enabled", true, true},
+    };
+    PropertyBag written;
+    for (const auto& e : entries) written.WriteProperty(e.name, e.value, e.defaultValue);
+    FormRecord form = Record("A.Form", "Form1", {}, {},
+                             {Record("TavrinSideMenu.xpVScroll", "VS", {}, written.Contents())});
+
+    const FormRecord loaded = ParseForm(FormatForm(form));
+    const PropertyBag read(loaded.children[0].bag);
+    EXPECT_EQ(read.Contents().size(), 3u); // Max, Value, Gradient
+    for (const auto& e : entries) {
+        const Variant v = read.ReadProperty(e.name, e.defaultValue);
+        if (e.value.Type() == VarType::Boolean) EXPECT_EQ(CBool(v), CBool(e.value)) << e.name;
+        else EXPECT_EQ(CLng(v), CLng(e.value)) << e.name;
+    }
+}
