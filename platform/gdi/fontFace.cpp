@@ -57,14 +57,20 @@ public:
     FreeTypeFace(FT_Library lib, const FontSpec& spec) : ppem_(spec.emPixels) {
         const bool wantBold = spec.weight >= 600;
         ResolvedFont font = ResolveFont(spec.name, wantBold, spec.italic);
-        const bool boldFile = font.weight >= 180; // fontconfig's demibold and above
-        if (wantBold && boldFile && !BoldFileUsable(font.family, ppem_))
-            font = ResolveFont(font.family, false, spec.italic);
-        emboldenSim_ = wantBold && !(boldFile && BoldFileUsable(font.family, ppem_));
-        obliqueSim_ = spec.italic && !font.italic;
-        if (!lib || font.file.empty() ||
-            FT_New_Face(lib, font.file.c_str(), font.index, &face_) != 0) {
-            face_ = nullptr;
+        face_ = Open(lib, font);
+        // The face's own style decides (fontconfig reports requested styles it would
+        // synthesise as if the file had them).
+        bool boldFace = face_ && IsBold(face_);
+        if (wantBold && boldFace && !BoldFileUsable(font.family, ppem_)) {
+            if (FT_Face regular = Open(lib, ResolveFont(font.family, false, spec.italic))) {
+                FT_Done_Face(face_);
+                face_ = regular;
+                boldFace = IsBold(face_);
+            }
+        }
+        emboldenSim_ = wantBold && !(boldFace && BoldFileUsable(font.family, ppem_));
+        obliqueSim_ = face_ && spec.italic && !(face_->style_flags & FT_STYLE_FLAG_ITALIC);
+        if (!face_) {
             metrics_.ascent = ppem_ - ppem_ / 5;
             metrics_.descent = ppem_ / 5;
             metrics_.height = ppem_;
@@ -88,6 +94,19 @@ public:
     }
 
 private:
+    static FT_Face Open(FT_Library lib, const ResolvedFont& font) {
+        FT_Face face = nullptr;
+        if (!lib || font.file.empty() || FT_New_Face(lib, font.file.c_str(), font.index, &face))
+            return nullptr;
+        return face;
+    }
+
+    static bool IsBold(FT_Face face) {
+        const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+        if (os2 && os2->version != 0xFFFF) return os2->usWeightClass >= 600;
+        return (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    }
+
     void ComputeMetrics() {
         const int32_t upem = face_->units_per_EM ? face_->units_per_EM : 2048;
         const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
@@ -117,6 +136,13 @@ private:
             return g;
         }
         const FT_UInt index = FT_Get_Char_Index(face_, FT_ULong(codePoint));
+        // A slanted glyph is drawn from the outline but keeps the upright glyph's advance
+        // (its bitmap's, where there is one), so that slanting never changes text widths.
+        int32_t uprightAdvance = 0;
+        if (obliqueSim_) {
+            if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) != 0) return g;
+            uprightAdvance = int32_t((face_->glyph->advance.x + 32) >> 6);
+        }
         FT_Int32 flags = FT_LOAD_TARGET_MONO;
         if (obliqueSim_) flags |= FT_LOAD_NO_BITMAP;
         if (FT_Load_Glyph(face_, index, flags) != 0) return g;
@@ -130,7 +156,7 @@ private:
         g.top = slot->bitmap_top;
         g.width = int32_t(bm.width);
         g.height = int32_t(bm.rows);
-        g.advance = int32_t((slot->advance.x + 32) >> 6);
+        g.advance = obliqueSim_ ? uprightAdvance : int32_t((slot->advance.x + 32) >> 6);
         g.mask.assign(size_t(g.width) * size_t(g.height), 0);
         for (int32_t y = 0; y < g.height; ++y) {
             const unsigned char* row = bm.buffer + ptrdiff_t(y) * bm.pitch;

@@ -39,14 +39,12 @@ public:
 // The face for a font on the calling thread (created on first use, kept for the thread).
 FontFace& FaceFor(const FontSpec& spec);
 
-// The font file a family name resolves to, with its weight (fontconfig's scale) and slant.
-// "Tahoma" resolves to the Tahoma of the Wine fonts folder; unknown names to a sans face.
+// The font file a family name resolves to, and the family it belongs to. "Tahoma"
+// resolves to the Tahoma of the Wine fonts folder; unknown names to a sans face.
 struct ResolvedFont {
     std::string file;
     int32_t index = 0;
     std::string family;
-    int32_t weight = 80;
-    bool italic = false;
 };
 ResolvedFont ResolveFont(const std::string& family, bool bold, bool italic);
 

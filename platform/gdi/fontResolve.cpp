@@ -63,18 +63,14 @@ bool Match(const std::string& family, bool bold, bool italic, ResolvedFont& out)
     if (!match) return false;
     FcChar8* file = nullptr;
     FcChar8* name = nullptr;
-    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    int index = 0;
     const bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
     if (ok) {
         out.file = reinterpret_cast<const char*>(file);
         if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
             out.family = reinterpret_cast<const char*>(name);
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
         out.index = index;
-        out.weight = weight;
-        out.italic = slant != FC_SLANT_ROMAN;
     }
     FcPatternDestroy(match);
     return ok;

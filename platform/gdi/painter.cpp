@@ -19,6 +19,12 @@ Painter::Painter(Surface& surface, const RECT& clip)
     : surface_(surface), clip_(Intersect(clip, {0, 0, surface.Width(), surface.Height()})) {}
 
 namespace {
+// Products of two 32-bit spans need more than 64 bits.
+__extension__ typedef __int128 Wide;
+
+// Longest run a blit accepts on either side; longer ones draw nothing.
+constexpr int64_t kMaxBlitRun = int64_t(1) << 28;
+
 bool Inside(const RECT& r, int32_t x, int32_t y) {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
@@ -56,7 +62,7 @@ Axis Normalise(int32_t d, int32_t dn, int32_t s, int32_t sn) {
 
 // Source coordinate for destination offset i (0 <= i < dn) by the centre-sampling rule.
 int64_t Sample(const Axis& a, int64_t i) {
-    int64_t j = ((2 * i + 1) * a.sn) / (2 * a.dn);
+    int64_t j = ((2 * i + 1) * a.sn) / (2 * a.dn); // runs are short enough for 64 bits
     if (a.mirror) j = a.sn - 1 - j;
     return a.s + j;
 }
@@ -90,8 +96,8 @@ void Painter::Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, COLORREF c) {
     kFirst = std::max<int64_t>(kFirst, 0);
     kLast = std::min<int64_t>(kLast, n - 1);
     for (int64_t k = kFirst; k <= kLast; ++k) {
-        const int64_t num = 2 * k * minorLen + n; // round half up of k * minorLen / n
-        const int64_t q = num >= 0 ? num / (2 * n) : -((-num + 2 * n - 1) / (2 * n));
+        const Wide num = Wide(2 * k) * minorLen + n; // round half up of k * minorLen / n
+        const int64_t q = int64_t(num >= 0 ? num / (2 * n) : -((-num + 2 * n - 1) / (2 * n)));
         const int64_t major = major0 + majorStep * k, minor = minor0 + q;
         const int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
         if (x >= clip_.left && x < clip_.right && y >= clip_.top && y < clip_.bottom)
@@ -126,6 +132,8 @@ void Painter::Blit(int32_t dx, int32_t dy, int32_t dw, int32_t dh, const PixelVi
                    int32_t sx, int32_t sy, int32_t sw, int32_t sh, const RopRow& rop) {
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0 || !src.pixels) return;
     const Axis ax = Normalise(dx, dw, sx, sw), ay = Normalise(dy, dh, sy, sh);
+    if (ax.dn > kMaxBlitRun || ax.sn > kMaxBlitRun || ay.dn > kMaxBlitRun || ay.sn > kMaxBlitRun)
+        return;
     // The destination pixels inside the clip.
     const int64_t x0 = std::max<int64_t>(ax.d, clip_.left);
     const int64_t x1 = std::min<int64_t>(ax.d + ax.dn, clip_.right);

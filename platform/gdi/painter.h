@@ -38,7 +38,8 @@ public:
     // (2 * dw)), the source pixel under the destination pixel's centre. A negative width or
     // height on one side mirrors the image along that axis. Destination pixels whose
     // source pixel lies outside the source image are left alone; source alpha is honoured
-    // (0 leaves the destination, 255 takes the operation's result, between blends).
+    // (0 leaves the destination, 255 takes the operation's result, between blends). Runs
+    // longer than 2^28 pixels on either side draw nothing.
     void Blit(int32_t dx, int32_t dy, int32_t dw, int32_t dh, const PixelView& src, int32_t sx,
               int32_t sy, int32_t sw, int32_t sh, const RopRow& rop);
 

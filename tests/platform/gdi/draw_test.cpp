@@ -58,6 +58,20 @@ TEST(Draw, EverythingIsClippedToTheSurface) {
     EXPECT_EQ(ReadPixel(t, 0, 2), -1);
 }
 
+TEST(Draw, ExtremeCoordinatesStayExactAndCheap) {
+    Surface s(4, 4);
+    DrawLine(s, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 0x000000); // through the diagonal
+    DrawBox(s, INT32_MIN, 3, INT32_MAX, INT32_MAX, 0x0000FF);
+    EXPECT_EQ(test::Art(s, kInk), "#...\n"
+                                  ".#..\n"
+                                  "..#.\n"
+                                  "rrrr\n");
+    Surface pic(2, 2, 0x000000);
+    PaintPicture(s, pic.View(), 0, 0, INT32_MAX, INT32_MAX); // refused, not looped over
+    PaintPicture(s, pic.View(), INT32_MIN, INT32_MIN, 2, 2);
+    EXPECT_EQ(s.At(1, 0), 0xFFFFFFu);
+}
+
 TEST(Draw, SystemColoursAreTranslatedAndUnknownOnesRefused) {
     Surface s(2, 1);
     DrawPixel(s, 0, 0, 0x80000011); // grey text

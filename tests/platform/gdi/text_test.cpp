@@ -98,6 +98,40 @@ TEST(FontRendering, BoldIsVisiblyBoldAtEverySize) {
     }
 }
 
+TEST(FontRendering, UnderlineAndStrikethroughAreLinesUnderAndThroughTheText) {
+    const FontSpec plainFont = Tahoma(8);
+    const TextMetrics m = GetTextMetrics(plainFont);
+    const int32_t w = TextWidth(plainFont, "Lines");
+    const struct {
+        bool underline;
+        int32_t row; // the row of the line, from the text's top
+    } cases[] = {{true, m.ascent + 1}, {false, m.ascent - 4}};
+    for (const auto& c : cases) {
+        FontSpec styled = plainFont;
+        (c.underline ? styled.underline : styled.strikethrough) = true;
+        Canvas plain(plainFont), lined(styled);
+        plain.Draw("Lines", {2, 1, 120, 30}, kSingle);
+        lined.Draw("Lines", {2, 1, 120, 30}, kSingle);
+        for (int32_t y = 0; y < 30; ++y)
+            for (int32_t x = 0; x < 120; ++x) {
+                const bool line = y == 1 + c.row && x >= 2 && x < 2 + w;
+                EXPECT_EQ(lined.surface->At(x, y), line ? 0u : plain.surface->At(x, y))
+                    << c.underline << " " << x << "," << y;
+            }
+    }
+}
+
+TEST(FontRendering, ItalicIsSlantedWithTheSameAdvances) {
+    FontSpec italic = Tahoma(11.25);
+    italic.italic = true;
+    Canvas upright(Tahoma(11.25)), slanted(italic);
+    upright.Draw("Italic", {0, 0, 120, 30}, kSingle);
+    slanted.Draw("Italic", {0, 0, 120, 30}, kSingle);
+    EXPECT_NE(upright.surface->Pixels(), slanted.surface->Pixels());
+    EXPECT_GT(slanted.Ink(), 0);
+    EXPECT_EQ(TextWidth(italic, "Italic"), TextWidth(Tahoma(11.25), "Italic"));
+}
+
 TEST(FontRendering, GlyphsAreMonochrome) {
     Canvas c(Tahoma(14.25));
     SetTextColor(c.hdc, 0x0000FF);
