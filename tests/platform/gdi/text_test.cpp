@@ -1,5 +1,6 @@
 #include "automation/font.h"
 #include "gdi/dc.h"
+#include "gdi/fontFace.h"
 #include "gdi/text.h"
 #include "pixelArt.h"
 
@@ -77,6 +78,21 @@ TEST(FontMetrics, FontObjectsConvertToPixelSizes) {
     EXPECT_EQ(spec.weight, 700);
     EXPECT_TRUE(spec.underline);
     EXPECT_FALSE(spec.italic);
+}
+
+TEST(FontResolution, TahomaComesFromTheWineFontsFolder) {
+    const struct {
+        const char* family;
+        bool bold;
+        const char* file;
+    } cases[] = {
+        {"Tahoma", false, "/usr/share/wine/fonts/tahoma.ttf"},
+        {"tahoma", true, "/usr/share/wine/fonts/tahomabd.ttf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResolveFont(c.family, c.bold, false).file, c.file);
+    const ResolvedFont other = ResolveFont("No Such Family 123", false, false);
+    EXPECT_FALSE(other.file.empty());
+    EXPECT_NE(other.family, "No Such Family 123");
 }
 
 TEST(FontMetrics, UnknownFamiliesFallBackToASansFace) {
