@@ -1,5 +1,6 @@
 #include "gdi/windowSurface.h"
 
+#include "automation/error.h"
 #include "gdi/dc.h"
 #include "win32/window.h"
 
@@ -39,8 +40,13 @@ std::shared_ptr<ThreadSurfaces>& Table() {
                 t->windows.erase(it);
             } else if (event == WindowEvent::Resized) {
                 RECT client;
-                if (GetClientRect(hwnd, &client))
+                if (!GetClientRect(hwnd, &client)) return;
+                try {
                     it->second.surface->Resize(client.right, client.bottom);
+                } catch (const VbError&) {
+                    // Larger than any surface may be: the surface keeps its size, and
+                    // drawing beyond it is clipped.
+                }
             }
         });
     }

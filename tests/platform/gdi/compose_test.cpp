@@ -36,6 +36,8 @@ TEST_F(Composing, WindowSurfacesFollowTheWindow) {
     MoveWindow(w, 0, 0, 6, 2);
     EXPECT_EQ(test::Art(*s, {{kRed, 'r'}, {0xFFFFFF, '.'}}), "rrrr..\n"
                                                                "rrrr..\n");
+    MoveWindow(w, 0, 0, 1 << 20, 1 << 20); // too large for a surface: it keeps its size
+    EXPECT_EQ(s->Width(), 6);
     const HDC hdc = GetDC(w);
     EXPECT_EQ(ReleaseDC(w, hdc), 1);
     DestroyWindow(w);
