@@ -102,6 +102,26 @@ TEST(FontMetrics, UnknownFamiliesFallBackToASansFace) {
     EXPECT_GT(GetTextMetrics(f).height, 0);
 }
 
+TEST(TextDecoding, InvalidUtf8ShowsOneReplacementPerBadByte) {
+    const FontSpec font = Tahoma(8);
+    const std::string bad = "\xEF\xBF\xBD"; // U+FFFD
+    const struct {
+        const char* text;
+        std::string same;
+    } cases[] = {
+        {"\xC3(", bad + "("},                    // lead byte without continuation
+        {"\xC0\xAF", bad + bad},                 // overlong form
+        {"\xED\xA0\x80", bad + bad + bad},       // surrogate
+        {"\xF0\x9F\x98", bad + bad + bad},       // cut-off four-byte form
+        {"\xF4\x90\x80\x80", bad + bad + bad + bad}, // beyond Unicode
+        {"a\x80" "b", "a" + bad + "b"},          // stray continuation byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextWidth(font, c.text), TextWidth(font, c.same)) << c.same.size();
+    ASSERT_GT(TextWidth(font, bad), 0);
+    EXPECT_NE(TextWidth(font, "\xC3\x84"), TextWidth(font, bad)); // a valid letter
+}
+
 TEST(FontRendering, BoldIsVisiblyBoldAtEverySize) {
     for (double points : {8.0, 9.75, 14.25}) {
         Canvas regular(Tahoma(points), 200, 40), bold(Tahoma(points, true), 200, 40);
