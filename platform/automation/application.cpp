@@ -24,14 +24,15 @@ std::string ModuleFolder(const void* inside) {
     return slash == 0 ? "/" : file.substr(0, slash);
 }
 
-Application::Application(std::string name, const void* inside, int16_t major, int16_t minor, int16_t revision,
-                         HINSTANCE instance)
-    : name_(std::move(name)), folder_(ModuleFolder(inside)), major_(major), minor_(minor), revision_(revision),
-      instance_(instance), title_(name_) {}
+Application::Application(std::string name, const void* inside, int16_t major, int16_t minor,
+                         int16_t revision, HINSTANCE instance)
+    : name_(std::move(name)), folder_(ModuleFolder(inside)), major_(major), minor_(minor),
+      revision_(revision), instance_(instance), title_(name_) {}
 
 const DispatchTable<Application>& Application::Table() {
     static const InterfaceInfo info =
-        InterfaceInfo("_App", Guid::Of("E6922FAB-A3EE-42D0-BAB4-75EDAEFD1F82"), iface::Dual | iface::Hidden)
+        InterfaceInfo("_App", Guid::Of("E6922FAB-A3EE-42D0-BAB4-75EDAEFD1F82"),
+                      iface::Dual | iface::Hidden)
             .Get("EXEName", 0x60030000, vt::String())
             .Get("Path", 0x60030001, vt::String())
             .Get("Major", 0x60030002, vt::Integer())

@@ -12,11 +12,11 @@
 namespace plat {
 
 class Application : public Dispatchable<Application> {
-public:
+  public:
     // `inside` is an address inside the library (a function or variable of its own); the
     // folder of the file that holds it becomes the application's folder.
-    Application(std::string name, const void* inside, int16_t major, int16_t minor, int16_t revision,
-                HINSTANCE instance);
+    Application(std::string name, const void* inside, int16_t major, int16_t minor,
+                int16_t revision, HINSTANCE instance);
 
     const std::string& Name() const { return name_; }
     const std::string& Folder() const { return folder_; } // no final "/"; empty when unknown
@@ -29,7 +29,7 @@ public:
 
     static const DispatchTable<Application>& Table();
 
-private:
+  private:
     std::string name_;
     std::string folder_;
     int16_t major_;

@@ -65,12 +65,16 @@ Ref<Object> CreateObject(std::string_view progid) {
         auto& t = Table();
         std::lock_guard g(t.lock);
         auto it = t.classes.find(FoldCase(progid));
-        if (it != t.classes.end()) factory = it->second.factory;
-        else resolver = t.resolver;
+        if (it != t.classes.end())
+            factory = it->second.factory;
+        else
+            resolver = t.resolver;
     }
     Ref<Object> object;
-    if (factory) object = factory();
-    else if (resolver) object = resolver(progid);
+    if (factory)
+        object = factory();
+    else if (resolver)
+        object = resolver(progid);
     if (!object) Raise(err::CannotCreateObject);
     return object;
 }

@@ -27,7 +27,9 @@ size_t Collection::PositionOf(const Variant& index) const {
     return static_cast<size_t>(position - 1);
 }
 
-Variant Collection::Item(const Variant& index) const { return entries_[PositionOf(index)]->item; }
+Variant Collection::Item(const Variant& index) const {
+    return entries_[PositionOf(index)]->item;
+}
 
 void Collection::Remove(const Variant& index) {
     size_t pos = PositionOf(index);
@@ -40,7 +42,8 @@ void Collection::Remove(const Variant& index) {
 
 const DispatchTable<Collection>& Collection::Table() {
     static const InterfaceInfo info =
-        InterfaceInfo("Collection", Guid::Of("1BA69CE8-B2D8-48D1-ADB4-D9FCDDF8EB09"), iface::DispatchOnly)
+        InterfaceInfo("Collection", Guid::Of("1BA69CE8-B2D8-48D1-ADB4-D9FCDDF8EB09"),
+                      iface::DispatchOnly)
             .Method("Item", 0, vt::Variant(), {Param("Index", vt::Variant()).ByRef()})
             .Method("Add", 1, TypeDesc::Void(),
                     {Param("Item", vt::Variant()).ByRef(), Param("Key", vt::String()).Optional()})

@@ -14,7 +14,7 @@
 namespace plat {
 
 class Collection : public Dispatchable<Collection> {
-public:
+  public:
     // Appends the item; raises 457 when the key is already present.
     void Add(Variant item, const std::string& key = {});
     // Raises 5 for a key that is not present and 9 for a position out of range.
@@ -25,7 +25,7 @@ public:
     // Late binding by name (dispatch.h).
     static const DispatchTable<Collection>& Table();
 
-private:
+  private:
     struct Entry {
         Variant item;
         std::string foldedKey; // empty: no key

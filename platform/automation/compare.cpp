@@ -11,12 +11,14 @@ enum class Kind { Number, Text };
 
 Kind KindOf(const Variant& v) {
     switch (v.Type()) {
-    case VarType::String: return Kind::Text;
+    case VarType::String:
+        return Kind::Text;
     case VarType::Null:
     case VarType::Object:
     case VarType::Error:
         Raise(err::TypeMismatch);
-    default: return Kind::Number;
+    default:
+        return Kind::Number;
     }
 }
 
@@ -35,7 +37,9 @@ bool IsExact(VarType t) {
     }
 }
 
-template <class T> int Sign(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+template <class T> int Sign(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
 
 } // namespace
 

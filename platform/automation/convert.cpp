@@ -25,15 +25,21 @@ struct Number {
     double value = 0;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // "&H1F" and "&O17" (or "&17"): up to 16 bits of digits give a 16-bit value, up to 32 bits
 // a 32-bit one, as the language reads such literals (&HFFFF is -1, &H0000FFFF is 65535).
@@ -52,10 +58,14 @@ double ParseHexOct(std::string_view s) {
     for (; pos < s.size(); ++pos, ++digits) {
         char c = s[pos];
         int d;
-        if (IsDigit(c)) d = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else Raise(err::TypeMismatch);
+        if (IsDigit(c))
+            d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            Raise(err::TypeMismatch);
         if (d >= base) Raise(err::TypeMismatch);
         value = value * base + d;
         if (value > 0xFFFFFFFFu) Raise(err::Overflow);
@@ -97,7 +107,8 @@ double ParseNumber(std::string_view text) {
         ++pos;
         if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) clean += s[pos++];
         size_t expDigits = 0;
-        for (; pos < s.size() && IsDigit(s[pos]); ++pos, ++expDigits) clean += s[pos];
+        for (; pos < s.size() && IsDigit(s[pos]); ++pos, ++expDigits)
+            clean += s[pos];
         if (expDigits == 0) Raise(err::TypeMismatch);
     }
     if (pos != s.size()) Raise(err::TypeMismatch);
@@ -112,14 +123,22 @@ Number NumberOf(const Variant& v) {
     return std::visit(
         [](const auto& x) -> Number {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return {};
-            else if constexpr (std::is_same_v<T, A::NullTag>) Raise(err::InvalidUseOfNull);
-            else if constexpr (std::is_same_v<T, bool>) return {false, 0, x ? -1.0 : 0.0};
-            else if constexpr (std::is_same_v<T, Currency>) return {true, x.scaled, 0};
-            else if constexpr (std::is_same_v<T, std::string>) return {false, 0, ParseNumber(x)};
-            else if constexpr (std::is_same_v<T, Ref<Object>>) Raise(x ? err::TypeMismatch : err::ObjectNotSet);
-            else if constexpr (std::is_same_v<T, A::ErrorTag>) Raise(err::TypeMismatch);
-            else return {false, 0, static_cast<double>(x)};
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return {};
+            else if constexpr (std::is_same_v<T, A::NullTag>)
+                Raise(err::InvalidUseOfNull);
+            else if constexpr (std::is_same_v<T, bool>)
+                return {false, 0, x ? -1.0 : 0.0};
+            else if constexpr (std::is_same_v<T, Currency>)
+                return {true, x.scaled, 0};
+            else if constexpr (std::is_same_v<T, std::string>)
+                return {false, 0, ParseNumber(x)};
+            else if constexpr (std::is_same_v<T, Ref<Object>>)
+                Raise(x ? err::TypeMismatch : err::ObjectNotSet);
+            else if constexpr (std::is_same_v<T, A::ErrorTag>)
+                Raise(err::TypeMismatch);
+            else
+                return {false, 0, static_cast<double>(x)};
         },
         A::Storage(v));
 }
@@ -146,7 +165,8 @@ template <class T> T ToWhole(double value) {
 template <class T> T ToWhole(const Number& n) {
     if (!n.isCurrency) return ToWhole<T>(n.value);
     int64_t q = RoundCurrency(n.scaled);
-    if (q < std::numeric_limits<T>::min() || q > std::numeric_limits<T>::max()) Raise(err::Overflow);
+    if (q < std::numeric_limits<T>::min() || q > std::numeric_limits<T>::max())
+        Raise(err::Overflow);
     return static_cast<T>(q);
 }
 
@@ -201,7 +221,8 @@ Currency Currency::FromDouble(double value) {
         }
     } else if (shift > -16) {
         int64_t divisor = 1;
-        for (int i = 0; i < -shift; ++i) divisor *= 10;
+        for (int i = 0; i < -shift; ++i)
+            divisor *= 10;
         int64_t q = digits / divisor;
         int64_t r = digits % divisor;
         if (r * 2 > divisor || (r * 2 == divisor && q % 2 != 0)) ++q;
@@ -210,15 +231,29 @@ Currency Currency::FromDouble(double value) {
     return Currency{value < 0 ? -scaled : scaled};
 }
 
-int16_t CInt(double v) { return ToWhole<int16_t>(v); }
-int32_t CLng(double v) { return ToWhole<int32_t>(v); }
-uint8_t CByte(double v) { return ToWhole<uint8_t>(v); }
+int16_t CInt(double v) {
+    return ToWhole<int16_t>(v);
+}
+int32_t CLng(double v) {
+    return ToWhole<int32_t>(v);
+}
+uint8_t CByte(double v) {
+    return ToWhole<uint8_t>(v);
+}
 
-int16_t CInt(const Variant& v) { return ToWhole<int16_t>(NumberOf(v)); }
-int32_t CLng(const Variant& v) { return ToWhole<int32_t>(NumberOf(v)); }
-uint8_t CByte(const Variant& v) { return ToWhole<uint8_t>(NumberOf(v)); }
+int16_t CInt(const Variant& v) {
+    return ToWhole<int16_t>(NumberOf(v));
+}
+int32_t CLng(const Variant& v) {
+    return ToWhole<int32_t>(NumberOf(v));
+}
+uint8_t CByte(const Variant& v) {
+    return ToWhole<uint8_t>(NumberOf(v));
+}
 
-double CDbl(const Variant& v) { return ToDouble(NumberOf(v)); }
+double CDbl(const Variant& v) {
+    return ToDouble(NumberOf(v));
+}
 
 float CSng(const Variant& v) {
     double d = CDbl(v);

@@ -10,17 +10,22 @@ namespace {
 
 const char* KindName(InvokeKind kind) {
     switch (kind) {
-    case InvokeKind::Method: return "method";
-    case InvokeKind::PropertyGet: return "get";
-    case InvokeKind::PropertyPut: return "put";
-    case InvokeKind::PropertyPutRef: return "put-ref";
+    case InvokeKind::Method:
+        return "method";
+    case InvokeKind::PropertyGet:
+        return "get";
+    case InvokeKind::PropertyPut:
+        return "put";
+    case InvokeKind::PropertyPutRef:
+        return "put-ref";
     }
     return "?";
 }
 
 [[noreturn]] void BindingError(const InterfaceInfo& info, std::string_view name, InvokeKind kind,
                                const std::string& what) {
-    throw std::logic_error(info.name + "." + std::string(name) + " (" + KindName(kind) + "): " + what);
+    throw std::logic_error(info.name + "." + std::string(name) + " (" + KindName(kind) +
+                           "): " + what);
 }
 
 } // namespace
@@ -50,9 +55,11 @@ const Variant* ArgSlots::Source(size_t i) const {
     return row.defaultValue ? &*row.defaultValue : nullptr;
 }
 
-DispatchCore::DispatchCore(const InterfaceInfo& info) : info_(&info), callers_(info.members.size()) {}
+DispatchCore::DispatchCore(const InterfaceInfo& info)
+    : info_(&info), callers_(info.members.size()) {}
 
-void DispatchCore::BindRow(std::string_view name, InvokeKind kind, size_t arity, bool returnsValue, Caller caller) {
+void DispatchCore::BindRow(std::string_view name, InvokeKind kind, size_t arity, bool returnsValue,
+                           Caller caller) {
     const MemberInfo* row = info_->Find(name, kind);
     if (!row) BindingError(*info_, name, kind, "no such row in the interface");
     size_t index = static_cast<size_t>(row - info_->members.data());
@@ -60,15 +67,20 @@ void DispatchCore::BindRow(std::string_view name, InvokeKind kind, size_t arity,
     size_t expected = row->params.size() + (row->IsPut() ? 1 : 0);
     if (arity != expected)
         BindingError(*info_, name, kind,
-                     "member takes " + std::to_string(arity) + " arguments, row has " + std::to_string(expected));
+                     "member takes " + std::to_string(arity) + " arguments, row has " +
+                         std::to_string(expected));
     if (!row->IsPut() && returnsValue == row->type.IsVoid())
-        BindingError(*info_, name, kind, returnsValue ? "member returns a value, row has none" : "member returns nothing");
+        BindingError(*info_, name, kind,
+                     returnsValue ? "member returns a value, row has none"
+                                  : "member returns nothing");
     callers_[index] = std::move(caller);
 }
 
 void DispatchCore::CheckComplete() const {
     for (size_t i = 0; i < callers_.size(); ++i)
-        if (!callers_[i]) BindingError(*info_, info_->members[i].name, info_->members[i].kind, "row has no member");
+        if (!callers_[i])
+            BindingError(*info_, info_->members[i].name, info_->members[i].kind,
+                         "row has no member");
 }
 
 bool DispatchCore::IdOfName(std::string_view name, DispId& id) const {
@@ -82,10 +94,14 @@ bool DispatchCore::IdOfName(std::string_view name, DispId& id) const {
 const MemberInfo* DispatchCore::Resolve(DispId id, InvokeKind kind) const {
     if (const MemberInfo* m = info_->Find(id, kind)) return m;
     switch (kind) {
-    case InvokeKind::Method: return info_->Find(id, InvokeKind::PropertyGet);
-    case InvokeKind::PropertyGet: return info_->Find(id, InvokeKind::Method);
-    case InvokeKind::PropertyPut: return info_->Find(id, InvokeKind::PropertyPutRef);
-    case InvokeKind::PropertyPutRef: return info_->Find(id, InvokeKind::PropertyPut);
+    case InvokeKind::Method:
+        return info_->Find(id, InvokeKind::PropertyGet);
+    case InvokeKind::PropertyGet:
+        return info_->Find(id, InvokeKind::Method);
+    case InvokeKind::PropertyPut:
+        return info_->Find(id, InvokeKind::PropertyPutRef);
+    case InvokeKind::PropertyPutRef:
+        return info_->Find(id, InvokeKind::PropertyPut);
     }
     return nullptr;
 }
@@ -117,13 +133,17 @@ DispId Dispatch::IdOf(std::string_view name) const {
     return id;
 }
 
-Variant Dispatch::Invoke(DispId id, InvokeKind kind, Args& args) const { return Target().Invoke(id, kind, args); }
+Variant Dispatch::Invoke(DispId id, InvokeKind kind, Args& args) const {
+    return Target().Invoke(id, kind, args);
+}
 
 Variant Dispatch::Invoke(std::string_view name, InvokeKind kind, Args& args) const {
     return Invoke(IdOf(name), kind, args);
 }
 
-Variant Dispatch::Get(std::string_view name, Args args) const { return Invoke(name, InvokeKind::PropertyGet, args); }
+Variant Dispatch::Get(std::string_view name, Args args) const {
+    return Invoke(name, InvokeKind::PropertyGet, args);
+}
 
 void Dispatch::Put(std::string_view name, Variant value) const {
     Args args{std::move(value)};
@@ -135,9 +155,13 @@ void Dispatch::PutRef(std::string_view name, Variant value) const {
     Invoke(name, InvokeKind::PropertyPutRef, args);
 }
 
-Variant Dispatch::Call(std::string_view name, Args& args) const { return Invoke(name, InvokeKind::Method, args); }
+Variant Dispatch::Call(std::string_view name, Args& args) const {
+    return Invoke(name, InvokeKind::Method, args);
+}
 
-Variant Dispatch::Call(std::string_view name, Args&& args) const { return Call(name, args); }
+Variant Dispatch::Call(std::string_view name, Args&& args) const {
+    return Call(name, args);
+}
 
 Variant CallByName(const Ref<Object>& object, std::string_view name, InvokeKind kind, Args& args) {
     return Dispatch(object).Invoke(name, kind, args);

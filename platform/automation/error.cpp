@@ -42,7 +42,9 @@ VbError::VbError(int32_t number) : number_(number), description_(ErrorText(numbe
 VbError::VbError(int32_t number, std::string description)
     : number_(number), description_(std::move(description)) {}
 
-void Raise(int32_t number) { throw VbError(number); }
+void Raise(int32_t number) {
+    throw VbError(number);
+}
 
 void Raise(int32_t number, std::string description) {
     throw VbError(number, std::move(description));

@@ -43,7 +43,7 @@ inline constexpr int32_t InvalidPicture = 481;
 std::string ErrorText(int32_t number);
 
 class VbError : public std::exception {
-public:
+  public:
     explicit VbError(int32_t number);
     VbError(int32_t number, std::string description);
 
@@ -51,7 +51,7 @@ public:
     const std::string& description() const noexcept { return description_; }
     const char* what() const noexcept override { return description_.c_str(); }
 
-private:
+  private:
     int32_t number_;
     std::string description_;
 };

@@ -6,14 +6,15 @@ namespace plat {
 
 namespace {
 class FunctionSink : public Object {
-public:
-    explicit FunctionSink(std::function<void(DispId, Args&)> handler) : handler_(std::move(handler)) {}
+  public:
+    explicit FunctionSink(std::function<void(DispId, Args&)> handler)
+        : handler_(std::move(handler)) {}
     Variant Invoke(DispId id, InvokeKind, Args& args) override {
         handler_(id, args);
         return {};
     }
 
-private:
+  private:
     std::function<void(DispId, Args&)> handler_;
 };
 } // namespace
@@ -42,12 +43,14 @@ void EventSource::UnadviseAll() {
 
 void EventSource::Fire(DispId id, Args& args) {
     const MemberInfo* event = events_->Find(id, InvokeKind::Method);
-    if (!event) throw std::logic_error(events_->name + ": no event with DISPID " + std::to_string(id));
+    if (!event)
+        throw std::logic_error(events_->name + ": no event with DISPID " + std::to_string(id));
     if (args.size() != event->params.size())
         throw std::logic_error(events_->name + "." + event->name + ": wrong argument count");
     // A handler may advise or unadvise while the event runs: raise to the sinks of now.
     auto sinks = sinks_;
-    for (auto& entry : sinks) entry.second->Invoke(id, InvokeKind::Method, args);
+    for (auto& entry : sinks)
+        entry.second->Invoke(id, InvokeKind::Method, args);
 }
 
 Ref<Object> MakeEventSink(std::function<void(DispId, Args&)> handler) {

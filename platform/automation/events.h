@@ -16,7 +16,7 @@
 namespace plat {
 
 class EventSource {
-public:
+  public:
     // The event interface must outlive the source (tables are static).
     explicit EventSource(const InterfaceInfo& events) : events_(&events) {}
     const InterfaceInfo& Events() const { return *events_; }
@@ -35,7 +35,7 @@ public:
     void Fire(DispId id, Args& args);
     void Fire(DispId id, Args&& args = {}) { Fire(id, args); }
 
-private:
+  private:
     const InterfaceInfo* events_;
     std::vector<std::pair<int32_t, Ref<Object>>> sinks_;
     int32_t nextCookie_ = 0;

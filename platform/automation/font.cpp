@@ -26,7 +26,9 @@ bool StdFont::SameAs(const StdFont& o) const {
            strikethrough_ == o.strikethrough_ && charset_ == o.charset_;
 }
 
-Ref<StdFont> CFont(const Variant& v) { return ObjectAs<StdFont>(v); }
+Ref<StdFont> CFont(const Variant& v) {
+    return ObjectAs<StdFont>(v);
+}
 
 const DispatchTable<StdFont>& StdFont::Table() {
     static const InterfaceInfo info =

@@ -11,7 +11,7 @@
 namespace plat {
 
 class StdFont : public Dispatchable<StdFont> {
-public:
+  public:
     StdFont(); // "Tahoma", 8 points, regular
     StdFont(std::string name, double points, bool bold = false);
 
@@ -44,7 +44,7 @@ public:
     // Late binding by name (dispatch.h).
     static const DispatchTable<StdFont>& Table();
 
-private:
+  private:
     std::string name_;
     Currency size_;
     int16_t weight_ = 400;

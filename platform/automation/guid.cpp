@@ -30,15 +30,19 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
         }
         int v = HexValue(text[i]);
         if (v < 0) return std::nullopt;
-        if (digit % 2 == 0) bytes[digit / 2] = static_cast<uint8_t>(v << 4);
-        else bytes[digit / 2] |= static_cast<uint8_t>(v);
+        if (digit % 2 == 0)
+            bytes[digit / 2] = static_cast<uint8_t>(v << 4);
+        else
+            bytes[digit / 2] |= static_cast<uint8_t>(v);
         ++digit;
     }
     Guid g;
-    g.data1 = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+    g.data1 =
+        uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
     g.data2 = static_cast<uint16_t>(bytes[4] << 8 | bytes[5]);
     g.data3 = static_cast<uint16_t>(bytes[6] << 8 | bytes[7]);
-    for (size_t i = 0; i < 8; ++i) g.data4[i] = bytes[8 + i];
+    for (size_t i = 0; i < 8; ++i)
+        g.data4[i] = bytes[8 + i];
     return g;
 }
 
@@ -50,8 +54,8 @@ Guid Guid::Of(std::string_view text) {
 std::string Guid::ToString() const {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                  static_cast<unsigned>(data1), data2, data3, data4[0], data4[1], data4[2], data4[3],
-                  data4[4], data4[5], data4[6], data4[7]);
+                  static_cast<unsigned>(data1), data2, data3, data4[0], data4[1], data4[2],
+                  data4[3], data4[4], data4[5], data4[6], data4[7]);
     return buffer;
 }
 

@@ -29,30 +29,49 @@ template <class X> Ref<X> ObjectAs(const Variant& v) {
 }
 
 template <class V> V FromVariant(const Variant& v) {
-    if constexpr (std::is_same_v<V, Variant>) return v;
-    else if constexpr (std::is_same_v<V, bool>) return CBool(v);
-    else if constexpr (std::is_same_v<V, int16_t>) return CInt(v);
-    else if constexpr (std::is_same_v<V, int32_t>) return CLng(v);
-    else if constexpr (std::is_same_v<V, uint32_t>) return ColorFromVariant(v);
-    else if constexpr (std::is_same_v<V, uint8_t>) return CByte(v);
-    else if constexpr (std::is_same_v<V, float>) return CSng(v);
-    else if constexpr (std::is_same_v<V, double>) return CDbl(v);
-    else if constexpr (std::is_same_v<V, Currency>) return CCur(v);
-    else if constexpr (std::is_same_v<V, std::string>) return CStr(v);
-    else if constexpr (std::is_enum_v<V>) return static_cast<V>(CLng(v));
+    if constexpr (std::is_same_v<V, Variant>)
+        return v;
+    else if constexpr (std::is_same_v<V, bool>)
+        return CBool(v);
+    else if constexpr (std::is_same_v<V, int16_t>)
+        return CInt(v);
+    else if constexpr (std::is_same_v<V, int32_t>)
+        return CLng(v);
+    else if constexpr (std::is_same_v<V, uint32_t>)
+        return ColorFromVariant(v);
+    else if constexpr (std::is_same_v<V, uint8_t>)
+        return CByte(v);
+    else if constexpr (std::is_same_v<V, float>)
+        return CSng(v);
+    else if constexpr (std::is_same_v<V, double>)
+        return CDbl(v);
+    else if constexpr (std::is_same_v<V, Currency>)
+        return CCur(v);
+    else if constexpr (std::is_same_v<V, std::string>)
+        return CStr(v);
+    else if constexpr (std::is_enum_v<V>)
+        return static_cast<V>(CLng(v));
     else if constexpr (IsRef<V>::value) {
         using X = std::remove_pointer_t<decltype(std::declval<V>().get())>;
-        if constexpr (std::is_same_v<X, Object>) return CObj(v);
-        else return ObjectAs<X>(v);
-    } else static_assert(!sizeof(V), "no conversion from Variant to this parameter type");
+        if constexpr (std::is_same_v<X, Object>)
+            return CObj(v);
+        else
+            return ObjectAs<X>(v);
+    } else
+        static_assert(!sizeof(V), "no conversion from Variant to this parameter type");
 }
 
 template <class V> Variant ToVariant(const V& value) {
-    if constexpr (std::is_same_v<V, uint32_t>) return Variant(static_cast<int32_t>(value));
-    else if constexpr (std::is_enum_v<V>) return Variant(static_cast<std::underlying_type_t<V>>(value));
-    else if constexpr (IsRef<V>::value) return Variant(Ref<Object>(value));
-    else if constexpr (std::is_constructible_v<Variant, const V&>) return Variant(value);
-    else static_assert(!sizeof(V), "no conversion from this result type to Variant");
+    if constexpr (std::is_same_v<V, uint32_t>)
+        return Variant(static_cast<int32_t>(value));
+    else if constexpr (std::is_enum_v<V>)
+        return Variant(static_cast<std::underlying_type_t<V>>(value));
+    else if constexpr (IsRef<V>::value)
+        return Variant(Ref<Object>(value));
+    else if constexpr (std::is_constructible_v<Variant, const V&>)
+        return Variant(value);
+    else
+        static_assert(!sizeof(V), "no conversion from this result type to Variant");
 }
 
 } // namespace plat

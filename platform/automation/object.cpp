@@ -28,9 +28,13 @@ Object::~Object() {
     }
 }
 
-bool Object::GetIDOfName(std::string_view, DispId&) const { return false; }
+bool Object::GetIDOfName(std::string_view, DispId&) const {
+    return false;
+}
 
-Variant Object::Invoke(DispId, InvokeKind, Args&) { Raise(err::MemberNotFound); }
+Variant Object::Invoke(DispId, InvokeKind, Args&) {
+    Raise(err::MemberNotFound);
+}
 
 int32_t ObjPtr(const Object* object) {
     if (!object) return 0;

@@ -21,7 +21,12 @@ struct InterfaceInfo;
 using DispId = int32_t;
 
 // How a late-bound member is invoked.
-enum class InvokeKind : uint8_t { Method = 1, PropertyGet = 2, PropertyPut = 4, PropertyPutRef = 8 };
+enum class InvokeKind : uint8_t {
+    Method = 1,
+    PropertyGet = 2,
+    PropertyPut = 4,
+    PropertyPutRef = 8
+};
 
 // Arguments of a late-bound call, in declaration order (first argument first). The callee
 // may change any entry; the caller reads by-reference arguments back from the same vector.
@@ -29,7 +34,7 @@ enum class InvokeKind : uint8_t { Method = 1, PropertyGet = 2, PropertyPut = 4, 
 using Args = std::vector<Variant>;
 
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -50,14 +55,14 @@ public:
     // Raises VbError on failure (438 unknown member, 449, 450, 13, 424 ...).
     virtual Variant Invoke(DispId id, InvokeKind kind, Args& args);
 
-private:
+  private:
     friend int32_t ObjPtr(const Object* object);
     mutable uint32_t refs_ = 0;
     mutable int32_t cookie_ = 0; // set once ObjPtr hands out a cookie for this object
 };
 
 template <class T> class Ref {
-public:
+  public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
     // Takes a counted reference on a raw pointer (which may be null).
@@ -89,7 +94,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) noexcept { return a.p_ == b.p_; }
     friend bool operator==(const Ref& a, std::nullptr_t) noexcept { return a.p_ == nullptr; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 

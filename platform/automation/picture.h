@@ -14,7 +14,7 @@ namespace plat {
 enum class PictureType : int16_t { None = 0, Bitmap = 1, Metafile = 2, Icon = 3 };
 
 class StdPicture : public Dispatchable<StdPicture> {
-public:
+  public:
     StdPicture() = default; // an empty picture (type None)
     StdPicture(PictureType type, int32_t width, int32_t height, uint32_t fill = 0);
 
@@ -44,7 +44,7 @@ public:
     // Late binding by name (dispatch.h).
     static const DispatchTable<StdPicture>& Table();
 
-private:
+  private:
     PictureType type_ = PictureType::None;
     int32_t width_ = 0;
     int32_t height_ = 0;

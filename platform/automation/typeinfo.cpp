@@ -4,27 +4,46 @@ namespace plat {
 
 std::string TypeDesc::Text() const {
     switch (kind) {
-    case Kind::Void: return "void";
-    case Kind::Color: return "OLE_COLOR";
-    case Kind::Font: return "StdFont*";
-    case Kind::Picture: return "StdPicture*";
-    case Kind::Object: return "IDispatch*";
-    case Kind::Interface: return name + "*";
-    case Kind::Enum: return name;
-    case Kind::Value: break;
+    case Kind::Void:
+        return "void";
+    case Kind::Color:
+        return "OLE_COLOR";
+    case Kind::Font:
+        return "StdFont*";
+    case Kind::Picture:
+        return "StdPicture*";
+    case Kind::Object:
+        return "IDispatch*";
+    case Kind::Interface:
+        return name + "*";
+    case Kind::Enum:
+        return name;
+    case Kind::Value:
+        break;
     }
     switch (vt) {
-    case VarType::Integer: return "short";
-    case VarType::Long: return "long";
-    case VarType::Single: return "single";
-    case VarType::Double: return "double";
-    case VarType::Currency: return "CURRENCY";
-    case VarType::String: return "BSTR";
-    case VarType::Boolean: return "VARIANT_BOOL";
-    case VarType::Byte: return "unsigned char";
-    case VarType::Object: return "IDispatch*";
-    case VarType::Error: return "SCODE";
-    default: return "VARIANT";
+    case VarType::Integer:
+        return "short";
+    case VarType::Long:
+        return "long";
+    case VarType::Single:
+        return "single";
+    case VarType::Double:
+        return "double";
+    case VarType::Currency:
+        return "CURRENCY";
+    case VarType::String:
+        return "BSTR";
+    case VarType::Boolean:
+        return "VARIANT_BOOL";
+    case VarType::Byte:
+        return "unsigned char";
+    case VarType::Object:
+        return "IDispatch*";
+    case VarType::Error:
+        return "SCODE";
+    default:
+        return "VARIANT";
     }
 }
 
@@ -37,25 +56,48 @@ InterfaceInfo& InterfaceInfo::Add(MemberInfo m) {
     return *this;
 }
 
-InterfaceInfo& InterfaceInfo::Method(std::string n, DispId id, TypeDesc result, std::vector<ParamInfo> params,
-                                     std::string h) {
-    return Add({std::move(n), InvokeKind::Method, id, std::move(result), std::move(params), std::move(h), {}});
+InterfaceInfo& InterfaceInfo::Method(std::string n, DispId id, TypeDesc result,
+                                     std::vector<ParamInfo> params, std::string h) {
+    return Add({std::move(n),
+                InvokeKind::Method,
+                id,
+                std::move(result),
+                std::move(params),
+                std::move(h),
+                {}});
 }
 
-InterfaceInfo& InterfaceInfo::Get(std::string n, DispId id, TypeDesc type, std::vector<ParamInfo> params,
-                                  std::string h) {
-    return Add({std::move(n), InvokeKind::PropertyGet, id, std::move(type), std::move(params), std::move(h), {}});
+InterfaceInfo& InterfaceInfo::Get(std::string n, DispId id, TypeDesc type,
+                                  std::vector<ParamInfo> params, std::string h) {
+    return Add({std::move(n),
+                InvokeKind::PropertyGet,
+                id,
+                std::move(type),
+                std::move(params),
+                std::move(h),
+                {}});
 }
 
-InterfaceInfo& InterfaceInfo::Put(std::string n, DispId id, TypeDesc type, std::vector<ParamInfo> params,
-                                  std::string h) {
-    return Add({std::move(n), InvokeKind::PropertyPut, id, std::move(type), std::move(params), std::move(h), {}});
+InterfaceInfo& InterfaceInfo::Put(std::string n, DispId id, TypeDesc type,
+                                  std::vector<ParamInfo> params, std::string h) {
+    return Add({std::move(n),
+                InvokeKind::PropertyPut,
+                id,
+                std::move(type),
+                std::move(params),
+                std::move(h),
+                {}});
 }
 
-InterfaceInfo& InterfaceInfo::PutRef(std::string n, DispId id, TypeDesc type, std::vector<ParamInfo> params,
-                                     std::string h) {
-    return Add(
-        {std::move(n), InvokeKind::PropertyPutRef, id, std::move(type), std::move(params), std::move(h), {}});
+InterfaceInfo& InterfaceInfo::PutRef(std::string n, DispId id, TypeDesc type,
+                                     std::vector<ParamInfo> params, std::string h) {
+    return Add({std::move(n),
+                InvokeKind::PropertyPutRef,
+                id,
+                std::move(type),
+                std::move(params),
+                std::move(h),
+                {}});
 }
 
 InterfaceInfo& InterfaceInfo::Property(std::string n, DispId id, TypeDesc type, std::string h) {
@@ -68,7 +110,8 @@ InterfaceInfo& InterfaceInfo::PropertyRef(std::string n, DispId id, TypeDesc typ
     return PutRef(std::move(n), id, std::move(type), {}, std::move(h));
 }
 
-InterfaceInfo& InterfaceInfo::Event(std::string n, DispId id, std::vector<ParamInfo> params, std::string h) {
+InterfaceInfo& InterfaceInfo::Event(std::string n, DispId id, std::vector<ParamInfo> params,
+                                    std::string h) {
     return Method(std::move(n), id, TypeDesc::Void(), std::move(params), std::move(h));
 }
 

@@ -38,7 +38,9 @@ struct TypeDesc {
     static TypeDesc Font() { return {Kind::Font, VarType::Object, {}}; }
     static TypeDesc Picture() { return {Kind::Picture, VarType::Object, {}}; }
     static TypeDesc AnyObject() { return {Kind::Object, VarType::Object, {}}; }
-    static TypeDesc Interface(std::string name) { return {Kind::Interface, VarType::Object, std::move(name)}; }
+    static TypeDesc Interface(std::string name) {
+        return {Kind::Interface, VarType::Object, std::move(name)};
+    }
     static TypeDesc Enum(std::string name) { return {Kind::Enum, VarType::Long, std::move(name)}; }
 
     bool IsVoid() const { return kind == Kind::Void; }
@@ -49,15 +51,33 @@ struct TypeDesc {
 
 // Shorthands for tables.
 namespace vt {
-inline TypeDesc Integer() { return TypeDesc::Of(VarType::Integer); }
-inline TypeDesc Long() { return TypeDesc::Of(VarType::Long); }
-inline TypeDesc Single() { return TypeDesc::Of(VarType::Single); }
-inline TypeDesc Double() { return TypeDesc::Of(VarType::Double); }
-inline TypeDesc Currency() { return TypeDesc::Of(VarType::Currency); }
-inline TypeDesc String() { return TypeDesc::Of(VarType::String); }
-inline TypeDesc Boolean() { return TypeDesc::Of(VarType::Boolean); }
-inline TypeDesc Byte() { return TypeDesc::Of(VarType::Byte); }
-inline TypeDesc Variant() { return TypeDesc::Of(VarType::Variant); }
+inline TypeDesc Integer() {
+    return TypeDesc::Of(VarType::Integer);
+}
+inline TypeDesc Long() {
+    return TypeDesc::Of(VarType::Long);
+}
+inline TypeDesc Single() {
+    return TypeDesc::Of(VarType::Single);
+}
+inline TypeDesc Double() {
+    return TypeDesc::Of(VarType::Double);
+}
+inline TypeDesc Currency() {
+    return TypeDesc::Of(VarType::Currency);
+}
+inline TypeDesc String() {
+    return TypeDesc::Of(VarType::String);
+}
+inline TypeDesc Boolean() {
+    return TypeDesc::Of(VarType::Boolean);
+}
+inline TypeDesc Byte() {
+    return TypeDesc::Of(VarType::Byte);
+}
+inline TypeDesc Variant() {
+    return TypeDesc::Of(VarType::Variant);
+}
 } // namespace vt
 
 struct ParamInfo {
@@ -68,8 +88,14 @@ struct ParamInfo {
     std::optional<plat::Variant> defaultValue; // only for optional arguments
 
     ParamInfo(std::string n, TypeDesc t) : name(std::move(n)), type(std::move(t)) {}
-    ParamInfo ByRef() && { byRef = true; return std::move(*this); }
-    ParamInfo Optional() && { optional = true; return std::move(*this); }
+    ParamInfo ByRef() && {
+        byRef = true;
+        return std::move(*this);
+    }
+    ParamInfo Optional() && {
+        optional = true;
+        return std::move(*this);
+    }
     ParamInfo Default(plat::Variant v) && {
         optional = true;
         defaultValue = std::move(v);
@@ -77,7 +103,9 @@ struct ParamInfo {
     }
 };
 
-inline ParamInfo Param(std::string name, TypeDesc type) { return {std::move(name), std::move(type)}; }
+inline ParamInfo Param(std::string name, TypeDesc type) {
+    return {std::move(name), std::move(type)};
+}
 
 // A row of an interface. For a property put or put-ref, `type` is the type of the value
 // assigned and `params` holds only the index arguments before it.
@@ -90,7 +118,9 @@ struct MemberInfo {
     std::string help;
     std::string foldedName; // name with case folded, for lookups
 
-    bool IsPut() const { return kind == InvokeKind::PropertyPut || kind == InvokeKind::PropertyPutRef; }
+    bool IsPut() const {
+        return kind == InvokeKind::PropertyPut || kind == InvokeKind::PropertyPutRef;
+    }
 };
 
 namespace iface {
@@ -110,19 +140,20 @@ struct InterfaceInfo {
     InterfaceInfo(std::string name, Guid guid, uint32_t flags, std::string help = {});
 
     // Table building: each call appends rows in interface order.
-    InterfaceInfo& Method(std::string name, DispId id, TypeDesc result = {}, std::vector<ParamInfo> params = {},
-                          std::string help = {});
-    InterfaceInfo& Get(std::string name, DispId id, TypeDesc type, std::vector<ParamInfo> params = {},
-                       std::string help = {});
-    InterfaceInfo& Put(std::string name, DispId id, TypeDesc type, std::vector<ParamInfo> params = {},
-                       std::string help = {});
-    InterfaceInfo& PutRef(std::string name, DispId id, TypeDesc type, std::vector<ParamInfo> params = {},
-                          std::string help = {});
+    InterfaceInfo& Method(std::string name, DispId id, TypeDesc result = {},
+                          std::vector<ParamInfo> params = {}, std::string help = {});
+    InterfaceInfo& Get(std::string name, DispId id, TypeDesc type,
+                       std::vector<ParamInfo> params = {}, std::string help = {});
+    InterfaceInfo& Put(std::string name, DispId id, TypeDesc type,
+                       std::vector<ParamInfo> params = {}, std::string help = {});
+    InterfaceInfo& PutRef(std::string name, DispId id, TypeDesc type,
+                          std::vector<ParamInfo> params = {}, std::string help = {});
     // A value property (get and put) and an object property (get and put-ref).
     InterfaceInfo& Property(std::string name, DispId id, TypeDesc type, std::string help = {});
     InterfaceInfo& PropertyRef(std::string name, DispId id, TypeDesc type, std::string help = {});
     // An event of a dispinterface: a method without result.
-    InterfaceInfo& Event(std::string name, DispId id, std::vector<ParamInfo> params = {}, std::string help = {});
+    InterfaceInfo& Event(std::string name, DispId id, std::vector<ParamInfo> params = {},
+                         std::string help = {});
 
     bool Has(uint32_t flag) const { return (flags & flag) != 0; }
     // The DISPID of a member, its name compared without regard to case.
@@ -131,14 +162,15 @@ struct InterfaceInfo {
     const MemberInfo* Find(std::string_view name, InvokeKind kind) const;
     bool HasId(DispId id) const;
 
-private:
+  private:
     InterfaceInfo& Add(MemberInfo m);
 };
 
 namespace coclass {
 inline constexpr uint32_t Creatable = 1;
 inline constexpr uint32_t Control = 2;
-inline constexpr uint32_t AppObject = 4; // global: created on first use, members callable unqualified
+inline constexpr uint32_t AppObject =
+    4; // global: created on first use, members callable unqualified
 inline constexpr uint32_t NonCreatable = 8;
 } // namespace coclass
 

@@ -53,18 +53,29 @@ std::string ParamText(const ParamInfo& p) {
 std::string MemberText(const MemberInfo& m, bool dispinterface) {
     std::string attrs = "id(" + Hex(m.id) + ")";
     switch (m.kind) {
-    case InvokeKind::PropertyGet: attrs += ", propget"; break;
-    case InvokeKind::PropertyPut: attrs += ", propput"; break;
-    case InvokeKind::PropertyPutRef: attrs += ", propputref"; break;
-    case InvokeKind::Method: break;
+    case InvokeKind::PropertyGet:
+        attrs += ", propget";
+        break;
+    case InvokeKind::PropertyPut:
+        attrs += ", propput";
+        break;
+    case InvokeKind::PropertyPutRef:
+        attrs += ", propputref";
+        break;
+    case InvokeKind::Method:
+        break;
     }
     if (!m.help.empty()) attrs += ", helpstring(" + Quote(m.help) + ")";
     std::vector<std::string> params;
-    for (const auto& p : m.params) params.push_back(ParamText(p));
-    if (m.IsPut()) params.push_back("[in] " + m.type.Text() + " rhs");
-    else if (!m.type.IsVoid()) params.push_back("[out, retval] " + m.type.Text() + "* rhs");
+    for (const auto& p : m.params)
+        params.push_back(ParamText(p));
+    if (m.IsPut())
+        params.push_back("[in] " + m.type.Text() + " rhs");
+    else if (!m.type.IsVoid())
+        params.push_back("[out, retval] " + m.type.Text() + "* rhs");
     std::string list;
-    for (size_t i = 0; i < params.size(); ++i) list += (i ? ", " : "") + params[i];
+    for (size_t i = 0; i < params.size(); ++i)
+        list += (i ? ", " : "") + params[i];
     std::string result = dispinterface ? "void " : "HRESULT ";
     return "        [" + attrs + "]\n        " + result + m.name + "(" + list + ");\n";
 }
@@ -91,8 +102,11 @@ std::string InterfaceText(const InterfaceInfo& i) {
     if (i.Has(iface::NonExtensible)) attrs.push_back("nonextensible");
     std::string out = Attributes(attrs, "    ");
     std::string members;
-    for (const auto& m : i.members) members += MemberText(m, dispinterface);
-    if (dispinterface) return out + "    dispinterface " + i.name + " {\n    properties:\n    methods:\n" + members + "    };\n";
+    for (const auto& m : i.members)
+        members += MemberText(m, dispinterface);
+    if (dispinterface)
+        return out + "    dispinterface " + i.name + " {\n    properties:\n    methods:\n" +
+               members + "    };\n";
     return out + "    interface " + i.name + " : IDispatch {\n" + members + "    };\n";
 }
 
@@ -103,8 +117,10 @@ std::string CoClassText(const CoClassInfo& c) {
     if (c.Has(coclass::Control)) attrs.push_back("control");
     if (c.Has(coclass::NonCreatable)) attrs.push_back("noncreatable");
     std::string out = Attributes(attrs, "    ") + "    coclass " + c.name + " {\n";
-    if (c.defaultInterface) out += "        [default] interface " + c.defaultInterface->name + ";\n";
-    if (c.eventInterface) out += "        [default, source] dispinterface " + c.eventInterface->name + ";\n";
+    if (c.defaultInterface)
+        out += "        [default] interface " + c.defaultInterface->name + ";\n";
+    if (c.eventInterface)
+        out += "        [default, source] dispinterface " + c.eventInterface->name + ";\n";
     return out + "    };\n";
 }
 
@@ -118,9 +134,12 @@ std::string FormatTypeLib(const TypeLibInfo& lib) {
     };
     if (!lib.help.empty()) attrs.push_back("helpstring(" + Quote(lib.help) + ")");
     std::string out = Attributes(attrs, "") + "library " + lib.name + "\n{\n";
-    for (const auto* e : lib.enums) out += "\n" + EnumText(*e);
-    for (const auto* i : lib.interfaces) out += "\n" + InterfaceText(*i);
-    for (const auto* c : lib.coclasses) out += "\n" + CoClassText(*c);
+    for (const auto* e : lib.enums)
+        out += "\n" + EnumText(*e);
+    for (const auto* i : lib.interfaces)
+        out += "\n" + InterfaceText(*i);
+    for (const auto* c : lib.coclasses)
+        out += "\n" + CoClassText(*c);
     return out + "};\n";
 }
 

@@ -1,13 +1,20 @@
 #include "automation/variant.h"
 
 #include "automation/error.h"
+#include "automation/typeinfo.h"
 #include "automation/variant_access.h"
 
 namespace plat {
 
 namespace {
-template <class T> bool Holds(const Variant& v) {
-    return std::holds_alternative<T>(VariantAccess::Storage(v));
+// The class name of an object: its interface's name without the leading "_" that marks a
+// default interface ("_xpSideMenu" is an xpSideMenu).
+std::string ObjectTypeName(const Ref<Object>& object) {
+    if (!object) return "Nothing";
+    const InterfaceInfo* info = object->TypeInfo();
+    if (!info || info->name.empty()) return "Object";
+    size_t start = info->name.find_first_not_of('_');
+    return start == std::string::npos ? info->name : info->name.substr(start);
 }
 } // namespace
 
@@ -17,7 +24,9 @@ Variant Variant::Null() {
     return v;
 }
 
-Variant Variant::Missing() { return Error(kParamNotFound); }
+Variant Variant::Missing() {
+    return Error(kParamNotFound);
+}
 
 Variant Variant::Error(int32_t code) {
     Variant v;
@@ -79,23 +88,38 @@ int32_t Variant::AsErrorCode() const {
 
 std::string Variant::TypeName() const {
     switch (Type()) {
-    case VarType::Empty: return "Empty";
-    case VarType::Null: return "Null";
-    case VarType::Integer: return "Integer";
-    case VarType::Long: return "Long";
-    case VarType::Single: return "Single";
-    case VarType::Double: return "Double";
-    case VarType::Currency: return "Currency";
-    case VarType::String: return "String";
-    case VarType::Object: return IsNothing() ? "Nothing" : "Object";
-    case VarType::Error: return "Error";
-    case VarType::Boolean: return "Boolean";
-    case VarType::Byte: return "Byte";
-    case VarType::Variant: break;
+    case VarType::Empty:
+        return "Empty";
+    case VarType::Null:
+        return "Null";
+    case VarType::Integer:
+        return "Integer";
+    case VarType::Long:
+        return "Long";
+    case VarType::Single:
+        return "Single";
+    case VarType::Double:
+        return "Double";
+    case VarType::Currency:
+        return "Currency";
+    case VarType::String:
+        return "String";
+    case VarType::Object:
+        return ObjectTypeName(AsObject());
+    case VarType::Error:
+        return "Error";
+    case VarType::Boolean:
+        return "Boolean";
+    case VarType::Byte:
+        return "Byte";
+    case VarType::Variant:
+        break;
     }
     return "Variant";
 }
 
-bool operator==(const Variant& a, const Variant& b) { return a.v_ == b.v_; }
+bool operator==(const Variant& a, const Variant& b) {
+    return a.v_ == b.v_;
+}
 
 } // namespace plat

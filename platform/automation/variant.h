@@ -44,7 +44,7 @@ struct Currency {
 inline constexpr int32_t kParamNotFound = static_cast<int32_t>(0x80020004u);
 
 class Variant {
-public:
+  public:
     Variant() = default; // Empty
     Variant(int16_t v) : v_(v) {}
     Variant(int32_t v) : v_(v) {}
@@ -86,7 +86,7 @@ public:
 
     friend bool operator==(const Variant&, const Variant&); // same type and same value
 
-private:
+  private:
     struct NullTag {
         bool operator==(const NullTag&) const = default;
     };

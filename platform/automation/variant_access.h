@@ -15,8 +15,8 @@ struct VariantAccess {
 };
 
 // Kinds of value the conversions tell apart.
-template <class T> constexpr bool kIsIntegral =
-    std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint8_t> ||
-    std::is_same_v<T, bool>;
+template <class T>
+constexpr bool kIsIntegral = std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> ||
+                             std::is_same_v<T, uint8_t> || std::is_same_v<T, bool>;
 
 } // namespace plat

@@ -10,7 +10,9 @@ using namespace plat;
 using testsupport::ErrorOf;
 
 namespace {
-int FunctionInThisProgram() { return 1; }
+int FunctionInThisProgram() {
+    return 1;
+}
 
 std::string ProgramFolder() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().string();
@@ -28,8 +30,8 @@ TEST(ModuleFolder, FolderOfTheFileHoldingTheAddress) {
 }
 
 TEST(Application, DispatchableByName) {
-    auto app = MakeRef<Application>("TavrinSideMenu", reinterpret_cast<const void*>(&FunctionInThisProgram), 2, 8,
-                                    3, 0x400000);
+    auto app = MakeRef<Application>(
+        "TavrinSideMenu", reinterpret_cast<const void*>(&FunctionInThisProgram), 2, 8, 3, 0x400000);
     Dispatch d{Ref<Object>(app)};
     EXPECT_EQ(d.Get("EXEName"), Variant("TavrinSideMenu"));
     EXPECT_EQ(d.Get("Path"), Variant(ProgramFolder()));

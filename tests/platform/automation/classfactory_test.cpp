@@ -14,7 +14,7 @@ const Guid kBagId = Guid::Of("5B1E0D6A-1C2B-4E7A-9D11-0A0B0C0D0E01");
 
 // Leaves the process-wide class table as it found it.
 class ClassFactoryTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         UnregisterClass("Test.Bag");
         UnregisterClass("Test.Broken");
@@ -43,7 +43,8 @@ TEST_F(ClassFactoryTest, CreatesRegisteredClassesByProgID) {
 }
 
 TEST_F(ClassFactoryTest, FailuresOfCreation) {
-    EXPECT_EQ(ErrorOf([] { CreateObject("TavrinErrorHandler.ErrorHandler"); }), err::CannotCreateObject);
+    EXPECT_EQ(ErrorOf([] { CreateObject("TavrinErrorHandler.ErrorHandler"); }),
+              err::CannotCreateObject);
     EXPECT_EQ(ErrorOf([] { CreateObject(""); }), err::CannotCreateObject);
     RegisterClass("Test.Broken", Guid{}, [] { return Ref<Object>(); });
     EXPECT_EQ(ErrorOf([] { CreateObject("Test.Broken"); }), err::CannotCreateObject);

@@ -12,13 +12,15 @@ namespace {
 Ref<Collection> Filled(std::initializer_list<const char*> keys) {
     auto c = MakeRef<Collection>();
     char item = 'a';
-    for (const char* key : keys) c->Add(std::string(1, item++), key);
+    for (const char* key : keys)
+        c->Add(std::string(1, item++), key);
     return c;
 }
 
 std::string Items(const Collection& c) {
     std::string s;
-    for (int32_t i = 1; i <= c.Count(); ++i) s += CStr(c.Item(i));
+    for (int32_t i = 1; i <= c.Count(); ++i)
+        s += CStr(c.Item(i));
     return s;
 }
 
@@ -31,11 +33,13 @@ TEST(Collection, LookupByPositionAndByKey) {
         Variant index;
         const char* item;
     } cases[] = {
-        {int32_t(1), "a"}, {int16_t(3), "c"}, {2.0, "b"}, {1.5, "b"}, // positions round half to even
-        {"first", "a"},    {"FIRST", "a"},    {"2", "b"},              // "2" is a key
+        {int32_t(1), "a"}, {int16_t(3), "c"}, {2.0, "b"},
+        {1.5, "b"},                                       // positions round half to even
+        {"first", "a"},    {"FIRST", "a"},    {"2", "b"}, // "2" is a key
         {int32_t(2), "b"},
     };
-    for (const auto& c2 : cases) EXPECT_EQ(c->Item(c2.index), Variant(c2.item)) << CStr(c2.index);
+    for (const auto& c2 : cases)
+        EXPECT_EQ(c->Item(c2.index), Variant(c2.item)) << CStr(c2.index);
 
     // The text "1" is no key here, even though 1 is a valid position.
     EXPECT_EQ(ErrorOf([&] { c->Item("1"); }), err::InvalidCall);

@@ -15,7 +15,8 @@ enum class Alignment : int32_t { Left = 0, Center = 1, Right = 2 };
 
 const InterfaceInfo& WidgetInfo() {
     static const InterfaceInfo info =
-        InterfaceInfo("_Widget", Guid::Of("{0D5A1C52-7F0B-4A53-9C52-3E2A31C0E001}"), iface::Dual | iface::Hidden)
+        InterfaceInfo("_Widget", Guid::Of("{0D5A1C52-7F0B-4A53-9C52-3E2A31C0E001}"),
+                      iface::Dual | iface::Hidden)
             .Property("BackColor", 0x68030001, TypeDesc::Color(), "bestimmt die Hintergrundfarbe")
             .PropertyRef("Child", 0x68030002, TypeDesc::Interface("_Widget"))
             .Get("Count", 0x68030003, vt::Long())
@@ -25,20 +26,21 @@ const InterfaceInfo& WidgetInfo() {
                     {Param("Caption", vt::String()),
                      Param("Alignment", TypeDesc::Enum("cAlignment")).Default(int32_t(2)),
                      Param("Enabled", vt::Boolean()).Default(true),
-                     Param("Icon", vt::Variant()).Optional(),
-                     Param("Tag", vt::String()).Optional(),
+                     Param("Icon", vt::Variant()).Optional(), Param("Tag", vt::String()).Optional(),
                      Param("Size", vt::Single()).Optional()})
-            .Method("Adopt", 0x60030002, vt::Long(), {Param("Other", TypeDesc::Interface("_Widget"))})
+            .Method("Adopt", 0x60030002, vt::Long(),
+                    {Param("Other", TypeDesc::Interface("_Widget"))})
             .Get("Part", 0, TypeDesc::Interface("_Shelf"), {Param("Index", vt::Variant()).ByRef()});
     return info;
 }
 
 // An object whose default member takes no argument, like a menu group and its items.
 class Shelf : public Dispatchable<Shelf> {
-public:
+  public:
     static const DispatchTable<Shelf>& Table() {
-        static const InterfaceInfo info =
-            InterfaceInfo("_Shelf", Guid{}, iface::Dual).Get("Items", 0, TypeDesc::AnyObject()).Get("Number", 1, vt::Long());
+        static const InterfaceInfo info = InterfaceInfo("_Shelf", Guid{}, iface::Dual)
+                                              .Get("Items", 0, TypeDesc::AnyObject())
+                                              .Get("Number", 1, vt::Long());
         static const DispatchTable<Shelf> table =
             Bind<Shelf>(info).Get("Items", &Shelf::Items).Get("Number", &Shelf::Number);
         return table;
@@ -52,7 +54,7 @@ public:
 
 // A small bound class: its members record what they received.
 class Widget : public Dispatchable<Widget> {
-public:
+  public:
     static const DispatchTable<Widget>& Table() {
         static const DispatchTable<Widget> table = Bind<Widget>(WidgetInfo())
                                                        .Get("BackColor", &Widget::get_BackColor)
@@ -97,7 +99,7 @@ public:
 } // namespace
 
 class DispatchTest : public ::testing::Test {
-protected:
+  protected:
     Ref<Widget> widget = MakeRef<Widget>();
     Dispatch d{Ref<Object>(widget)};
 };
@@ -109,6 +111,10 @@ TEST_F(DispatchTest, NamesResolveWithoutRegardToCase) {
     EXPECT_FALSE(widget->GetIDOfName("Nope", id));
     EXPECT_EQ(ErrorOf([&] { d.Get("Nope"); }), err::MemberNotFound);
     EXPECT_EQ(widget->TypeInfo(), &WidgetInfo());
+    // The language names an object by its interface, without the default interface's "_".
+    EXPECT_EQ(Variant(widget).TypeName(), "Widget");
+    EXPECT_EQ(Variant(MakeRef<Collection>()).TypeName(), "Collection");
+    EXPECT_EQ(Variant(MakeRef<Object>()).TypeName(), "Object");
 }
 
 TEST_F(DispatchTest, PropertiesConvertValuesBothWays) {
@@ -161,9 +167,11 @@ TEST_F(DispatchTest, MissingOptionalsTakeTheirDefaults) {
         {{"A", Variant::Missing(), Variant::Missing(), Variant::Missing()}, "A|2|on|missing||0"},
         {{"A", int16_t(1), false, "ico", "t", 1.5}, "A|1|off|ico|t|1.5"},
         // Empty is a value, not Missing: the variant receives it as it is.
-        {{"A", Variant::Missing(), int32_t(0), Variant(), Variant::Missing(), "2.25"}, "A|2|off|||2.25"},
+        {{"A", Variant::Missing(), int32_t(0), Variant(), Variant::Missing(), "2.25"},
+         "A|2|off|||2.25"},
     };
-    for (auto& c : cases) EXPECT_EQ(d.Call("Describe", c.args), Variant(c.result)) << c.result;
+    for (auto& c : cases)
+        EXPECT_EQ(d.Call("Describe", c.args), Variant(c.result)) << c.result;
 }
 
 TEST_F(DispatchTest, LanguageErrorsOfCalls) {
@@ -173,25 +181,46 @@ TEST_F(DispatchTest, LanguageErrorsOfCalls) {
         int error;
     } cases[] = {
         {"unknown member", [&] { d.Call("Fly"); }, err::MemberNotFound},
-        {"unknown DISPID", [&] { Args a; widget->Invoke(0x12345, InvokeKind::Method, a); }, err::MemberNotFound},
+        {"unknown DISPID",
+         [&] {
+             Args a;
+             widget->Invoke(0x12345, InvokeKind::Method, a);
+         },
+         err::MemberNotFound},
         {"required argument absent", [&] { d.Call("Describe"); }, err::ArgumentNotOptional},
-        {"required argument Missing", [&] { d.Call("Describe", {Variant::Missing()}); }, err::ArgumentNotOptional},
-        {"too many arguments", [&] { d.Call("Describe", {"a", 1, true, 1, "t", 1, 1}); }, err::WrongArgumentCount},
-        {"put of a read-only property", [&] { d.Put("Count", 3); }, err::WrongArgumentCount},
-        {"put without value", [&] { Args a; widget->Invoke(0x68030001, InvokeKind::PropertyPut, a); },
+        {"required argument Missing", [&] { d.Call("Describe", {Variant::Missing()}); },
+         err::ArgumentNotOptional},
+        {"too many arguments",
+         [&] {
+             d.Call("Describe", {"a", 1, true, 1, "t", 1, 1});
+         },
          err::WrongArgumentCount},
-        {"argument of the wrong type", [&] { d.Call("Describe", {"a", "links"}); }, err::TypeMismatch},
+        {"put of a read-only property", [&] { d.Put("Count", 3); }, err::WrongArgumentCount},
+        {"put without value",
+         [&] {
+             Args a;
+             widget->Invoke(0x68030001, InvokeKind::PropertyPut, a);
+         },
+         err::WrongArgumentCount},
+        {"argument of the wrong type",
+         [&] {
+             d.Call("Describe", {"a", "links"});
+         },
+         err::TypeMismatch},
         {"object argument that is none", [&] { d.Call("Adopt", {"x"}); }, err::ObjectRequired},
         {"no object at all", [&] { Dispatch(nullptr).Get("Count"); }, err::ObjectNotSet},
-        {"arguments to a value without default member", [&] { d.Get("Count", {1}); }, err::WrongArgumentCount},
+        {"arguments to a value without default member", [&] { d.Get("Count", {1}); },
+         err::WrongArgumentCount},
     };
-    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.call), c.error) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf(c.call), c.error) << c.what;
 }
 
 TEST_F(DispatchTest, GetsAndMethodsStandForEachOther) {
     EXPECT_EQ(d.Call("Count"), Variant(int32_t(7)));
     EXPECT_EQ(CallByName(widget, "count", InvokeKind::PropertyGet), Variant(int32_t(7)));
-    EXPECT_EQ(CallByName(widget, "Describe", InvokeKind::PropertyGet, {"x"}), Variant("x|2|on|missing||0"));
+    EXPECT_EQ(CallByName(widget, "Describe", InvokeKind::PropertyGet, {"x"}),
+              Variant("x|2|on|missing||0"));
 }
 
 TEST_F(DispatchTest, DefaultMembersChain) {
@@ -209,7 +238,8 @@ TEST_F(DispatchTest, DefaultMembersChain) {
         EXPECT_EQ(CObj(shelf)->Invoke(0, InvokeKind::PropertyGet, index), c.item) << CStr(c.index);
     }
     Args three{int32_t(3)};
-    EXPECT_EQ(ErrorOf([&] { CObj(shelf)->Invoke(0, InvokeKind::PropertyGet, three); }), err::SubscriptOutOfRange);
+    EXPECT_EQ(ErrorOf([&] { CObj(shelf)->Invoke(0, InvokeKind::PropertyGet, three); }),
+              err::SubscriptOutOfRange);
     EXPECT_EQ(ErrorOf([&] { Dispatch(CObj(shelf)).Get("Items", {"nokey"}); }), err::InvalidCall);
 }
 
@@ -217,9 +247,10 @@ namespace {
 
 // Classes whose bindings are wrong in one way each.
 const InterfaceInfo& SmallInfo() {
-    static const InterfaceInfo info = InterfaceInfo("_Small", Guid{}, 0)
-                                          .Property("Value", 1, vt::Long())
-                                          .Method("Run", 2, TypeDesc::Void(), {Param("Times", vt::Long())});
+    static const InterfaceInfo info =
+        InterfaceInfo("_Small", Guid{}, 0)
+            .Property("Value", 1, vt::Long())
+            .Method("Run", 2, TypeDesc::Void(), {Param("Times", vt::Long())});
     return info;
 }
 
@@ -240,19 +271,34 @@ TEST(Binding, MistakesAreLoudAtStartUp) {
         std::function<DispatchTable<Small>()> bind;
     } cases[] = {
         {"row left without member",
-         [] { return DispatchTable<Small>(Bind<Small>(SmallInfo()).Get("Value", &Small::Value).Method("Run", &Small::Run)); }},
+         [] {
+             return DispatchTable<Small>(
+                 Bind<Small>(SmallInfo()).Get("Value", &Small::Value).Method("Run", &Small::Run));
+         }},
         {"name not in the interface",
          [] { return DispatchTable<Small>(Bind<Small>(SmallInfo()).Method("Walk", &Small::Run)); }},
         {"kind not in the interface",
-         [] { return DispatchTable<Small>(Bind<Small>(SmallInfo()).PutRef("Value", &Small::SetValue)); }},
+         [] {
+             return DispatchTable<Small>(
+                 Bind<Small>(SmallInfo()).PutRef("Value", &Small::SetValue));
+         }},
         {"arity differs",
-         [] { return DispatchTable<Small>(Bind<Small>(SmallInfo()).Method("Run", &Small::RunTwice)); }},
+         [] {
+             return DispatchTable<Small>(Bind<Small>(SmallInfo()).Method("Run", &Small::RunTwice));
+         }},
         {"result where the row has none",
-         [] { return DispatchTable<Small>(Bind<Small>(SmallInfo()).Method("Run", &Small::RunWithResult)); }},
+         [] {
+             return DispatchTable<Small>(
+                 Bind<Small>(SmallInfo()).Method("Run", &Small::RunWithResult));
+         }},
         {"bound twice",
-         [] { return DispatchTable<Small>(Bind<Small>(SmallInfo()).Method("Run", &Small::Run).Method("Run", &Small::Run)); }},
+         [] {
+             return DispatchTable<Small>(
+                 Bind<Small>(SmallInfo()).Method("Run", &Small::Run).Method("Run", &Small::Run));
+         }},
     };
-    for (const auto& c : cases) EXPECT_THROW(c.bind(), std::logic_error) << c.what;
+    for (const auto& c : cases)
+        EXPECT_THROW(c.bind(), std::logic_error) << c.what;
     EXPECT_NO_THROW(DispatchTable<Small>(Bind<Small>(SmallInfo())
                                              .Get("Value", &Small::Value)
                                              .Put("Value", &Small::SetValue)

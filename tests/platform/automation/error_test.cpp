@@ -15,7 +15,8 @@ TEST(ErrorText, StandardTextsAndFallbacks) {
         {-2147024809, "Automation error"},
         {31999, "Application-defined or object-defined error"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ErrorText(c.number), c.text) << c.number;
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorText(c.number), c.text) << c.number;
 }
 
 TEST(VbError, RaiseCarriesNumberAndText) {

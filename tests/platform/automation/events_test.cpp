@@ -24,7 +24,8 @@ struct Recorder {
     Ref<Object> Sink(std::string name) {
         return MakeEventSink([this, name](DispId id, Args& args) {
             std::string row = name + ":" + std::to_string(id);
-            for (const auto& a : args) row += " " + CStr(a);
+            for (const auto& a : args)
+                row += " " + CStr(a);
             rows.push_back(row);
         });
     }

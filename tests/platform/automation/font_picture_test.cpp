@@ -78,7 +78,8 @@ TEST(StdPicture, SizesHimetricAndHandle) {
         int32_t px;
         int32_t himetric;
     } cases[] = {{0, 0}, {1, 26}, {16, 423}, {12, 318}, {36, 952}, {96, 2540}};
-    for (const auto& c : cases) EXPECT_EQ(StdPicture(PictureType::Bitmap, c.px, 1).HimetricWidth(), c.himetric) << c.px;
+    for (const auto& c : cases)
+        EXPECT_EQ(StdPicture(PictureType::Bitmap, c.px, 1).HimetricWidth(), c.himetric) << c.px;
 
     auto pic = MakeRef<StdPicture>(PictureType::Icon, 16, 15, 0x00FF00FFu);
     EXPECT_EQ(pic->HimetricHeight(), 397);

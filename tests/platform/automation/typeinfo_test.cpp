@@ -19,9 +19,10 @@ TEST(Guid, ParseAndPrint) {
     EXPECT_EQ(Guid::Parse("0d5a1c52-7f0b-4a53-9c52-3e2a31c0e0ff"), g);
     EXPECT_TRUE(Guid{}.IsNull());
 
-    for (const char* bad : {"", "{0D5A1C52-7F0B-4A53-9C52-3E2A31C0E0FF", "0D5A1C52-7F0B-4A53-9C52-3E2A31C0E0F",
-                            "0D5A1C52+7F0B-4A53-9C52-3E2A31C0E0FF", "0D5A1C52-7F0B-4A53-9C52-3E2A31C0E0FG",
-                            "(0D5A1C52-7F0B-4A53-9C52-3E2A31C0E0FF)"})
+    for (const char* bad :
+         {"", "{0D5A1C52-7F0B-4A53-9C52-3E2A31C0E0FF", "0D5A1C52-7F0B-4A53-9C52-3E2A31C0E0F",
+          "0D5A1C52+7F0B-4A53-9C52-3E2A31C0E0FF", "0D5A1C52-7F0B-4A53-9C52-3E2A31C0E0FG",
+          "(0D5A1C52-7F0B-4A53-9C52-3E2A31C0E0FF)"})
         EXPECT_FALSE(Guid::Parse(bad)) << bad;
     EXPECT_THROW(Guid::Of("nope"), std::invalid_argument);
 }
@@ -45,25 +46,45 @@ TEST(InterfaceInfo, LookupsAndPropertyPairs) {
 namespace {
 
 struct SampleLibrary {
-    EnumInfo align{"cAlign", Guid::Of("11111111-2222-3333-4444-555555555555"),
-                   {{"alLeft", 0, "alLeft"}, {"alRight", 2, "alRight"}}, {}};
+    EnumInfo align{"cAlign",
+                   Guid::Of("11111111-2222-3333-4444-555555555555"),
+                   {{"alLeft", 0, "alLeft"}, {"alRight", 2, "alRight"}},
+                   {}};
     InterfaceInfo main =
         InterfaceInfo("_Box", Guid::Of("AAAAAAAA-0000-0000-0000-000000000001"),
                       iface::Dual | iface::Hidden | iface::NonExtensible)
             .Method("About", -552, TypeDesc::Void(), {}, "öffnet das \"Info\"-Fenster")
             .Property("BackColor", 0x6803000B, TypeDesc::Color(), "bestimmt die Hintergrundfarbe")
             .Method("Add", 0x60030000, TypeDesc::Interface("_Box"),
-                    {Param("sCaption", vt::String()).ByRef(), Param("sKey", vt::String()).Optional(),
+                    {Param("sCaption", vt::String()).ByRef(),
+                     Param("sKey", vt::String()).Optional(),
                      Param("lAlign", TypeDesc::Enum("cAlign")).Default(int32_t(0)),
-                     Param("bEnabled", vt::Boolean()).Default(true), Param("sTag", vt::String()).Default("")});
-    InterfaceInfo events = InterfaceInfo("__Box", Guid::Of("AAAAAAAA-0000-0000-0000-000000000002"), iface::DispatchOnly)
+                     Param("bEnabled", vt::Boolean()).Default(true),
+                     Param("sTag", vt::String()).Default("")});
+    InterfaceInfo events = InterfaceInfo("__Box", Guid::Of("AAAAAAAA-0000-0000-0000-000000000002"),
+                                         iface::DispatchOnly)
                                .Event("MouseDown", 2, {Param("Button", vt::Integer()).ByRef()});
-    CoClassInfo box{"Box", Guid::Of("AAAAAAAA-0000-0000-0000-000000000003"),
-                    coclass::Creatable | coclass::Control, &main, &events, {}};
-    CoClassInfo global{"Helper", Guid::Of("AAAAAAAA-0000-0000-0000-000000000004"),
-                       coclass::AppObject, &main, nullptr, {}};
-    TypeLibInfo lib{"BoxLib", Guid::Of("AAAAAAAA-0000-0000-0000-0000000000FF"), 6, 5, 1033, "BoxLib",
-                    {&align}, {&main, &events}, {&box, &global}};
+    CoClassInfo box{"Box",
+                    Guid::Of("AAAAAAAA-0000-0000-0000-000000000003"),
+                    coclass::Creatable | coclass::Control,
+                    &main,
+                    &events,
+                    {}};
+    CoClassInfo global{"Helper",
+                       Guid::Of("AAAAAAAA-0000-0000-0000-000000000004"),
+                       coclass::AppObject,
+                       &main,
+                       nullptr,
+                       {}};
+    TypeLibInfo lib{"BoxLib",
+                    Guid::Of("AAAAAAAA-0000-0000-0000-0000000000FF"),
+                    6,
+                    5,
+                    1033,
+                    "BoxLib",
+                    {&align},
+                    {&main, &events},
+                    {&box, &global}};
 };
 
 } // namespace

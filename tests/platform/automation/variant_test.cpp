@@ -55,10 +55,11 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     struct Case {
         double in, out;
     } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {0.49, 0}, {0.51, 1}, {-0.51, -1}, {2.4999, 2}, {7, 7},
+        {0.5, 0},   {1.5, 2},  {2.5, 2},  {3.5, 4},    {-0.5, 0},   {-1.5, -2},
+        {-2.5, -2}, {0.49, 0}, {0.51, 1}, {-0.51, -1}, {2.4999, 2}, {7, 7},
     };
-    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
 
 TEST(WholeNumberConversion, RoundingAndOverflowTable) {
@@ -123,10 +124,23 @@ TEST(TextToNumber, AcceptedForms) {
         const char* text;
         double value;
     } cases[] = {
-        {"12", 12},      {"  12  ", 12},   {"+12", 12},     {"-12", -12},  {"\t-3.25 ", -3.25},
-        {".5", 0.5},     {"5.", 5},        {"1e3", 1000},   {"1E+3", 1000}, {"2.5D-1", 0.25},
-        {"&HFF", 255},   {"&HFFFF", -1},   {"&H0000FFFF", 65535}, {"&hFFFFFFFF", -1},
-        {"&O17", 15},    {"&17", 15},      {"007", 7},
+        {"12", 12},
+        {"  12  ", 12},
+        {"+12", 12},
+        {"-12", -12},
+        {"\t-3.25 ", -3.25},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1e3", 1000},
+        {"1E+3", 1000},
+        {"2.5D-1", 0.25},
+        {"&HFF", 255},
+        {"&HFFFF", -1},
+        {"&H0000FFFF", 65535},
+        {"&hFFFFFFFF", -1},
+        {"&O17", 15},
+        {"&17", 15},
+        {"007", 7},
     };
     for (const auto& c : cases) {
         double got = 0;
@@ -140,14 +154,15 @@ TEST(TextToNumber, RejectedForms) {
         const char* text;
         int error;
     } cases[] = {
-        {"", err::TypeMismatch},       {"   ", err::TypeMismatch},    {"abc", err::TypeMismatch},
-        {"12abc", err::TypeMismatch},  {"1.2.3", err::TypeMismatch},  {"- 5", err::TypeMismatch},
-        {"+-5", err::TypeMismatch},    {"1e", err::TypeMismatch},     {".", err::TypeMismatch},
-        {"&H", err::TypeMismatch},     {"&HG1", err::TypeMismatch},   {"&O8", err::TypeMismatch},
-        {"1 2", err::TypeMismatch},    {"inf", err::TypeMismatch},    {"nan", err::TypeMismatch},
-        {"0x10", err::TypeMismatch},   {"1e999", err::Overflow},      {"&H100000000", err::Overflow},
+        {"", err::TypeMismatch},      {"   ", err::TypeMismatch},   {"abc", err::TypeMismatch},
+        {"12abc", err::TypeMismatch}, {"1.2.3", err::TypeMismatch}, {"- 5", err::TypeMismatch},
+        {"+-5", err::TypeMismatch},   {"1e", err::TypeMismatch},    {".", err::TypeMismatch},
+        {"&H", err::TypeMismatch},    {"&HG1", err::TypeMismatch},  {"&O8", err::TypeMismatch},
+        {"1 2", err::TypeMismatch},   {"inf", err::TypeMismatch},   {"nan", err::TypeMismatch},
+        {"0x10", err::TypeMismatch},  {"1e999", err::Overflow},     {"&H100000000", err::Overflow},
     };
-    for (const auto& c : cases) EXPECT_EQ(ErrorOf([&] { CDbl(c.text); }), c.error) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf([&] { CDbl(c.text); }), c.error) << '"' << c.text << '"';
     // Whole-number targets see the same text rules and then their own range.
     EXPECT_EQ(CInt(" 2.5 "), 2);
     EXPECT_EQ(ErrorOf([] { CInt("32768"); }), err::Overflow);
@@ -159,7 +174,7 @@ TEST(OtherConversions, SingleCurrencyBoolean) {
     EXPECT_EQ(ErrorOf([] { CSng(Variant(1e39)); }), err::Overflow);
     EXPECT_EQ(CCur(Variant(8.25)).scaled, 82500);
     EXPECT_EQ(CCur(Variant("9.75")).scaled, 97500);
-    EXPECT_EQ(CCur(Variant(0.00005)).scaled, 0);  // 0.5 ten-thousandths: half to even
+    EXPECT_EQ(CCur(Variant(0.00005)).scaled, 0); // 0.5 ten-thousandths: half to even
     EXPECT_EQ(CCur(Variant(0.00015)).scaled, 2);
     EXPECT_EQ(CCur(Variant(-123456789.1234)).scaled, -1234567891234);
     EXPECT_EQ(CCur(Variant(int32_t(7))).scaled, 70000);
@@ -174,7 +189,8 @@ TEST(OtherConversions, SingleCurrencyBoolean) {
         {"True", true},     {" false ", false},  {"TRUE", true},      {"0", false},
         {"2", true},        {Currency{1}, true}, {true, true},
     };
-    for (const auto& c : bools) EXPECT_EQ(CBool(c.in), c.out) << CStr(c.in);
+    for (const auto& c : bools)
+        EXPECT_EQ(CBool(c.in), c.out) << CStr(c.in);
     EXPECT_EQ(ErrorOf([] { CBool("yes"); }), err::TypeMismatch);
     EXPECT_EQ(ErrorOf([] { CBool(Variant::Null()); }), err::InvalidUseOfNull);
 }
@@ -184,16 +200,30 @@ TEST(NumberToText, AsTheLanguagePrintsThem) {
         Variant in;
         const char* text;
     } cases[] = {
-        {0.5, "0.5"},          {int32_t(-3), "-3"},     {int16_t(32767), "32767"},
-        {uint8_t(200), "200"}, {-0.0, "0"},             {1e20, "1E+20"},
-        {1.5e-7, "1.5E-07"},   {0.1 + 0.2, "0.3"},      {123456789012345.0, "123456789012345"},
-        {1e15, "1E+15"},       {0.1f, "0.1"},           {16777216.0f, "1.677722E+07"},
-        {Currency{82500}, "8.25"}, {Currency{-5}, "-0.0005"}, {Currency{120000}, "12"},
+        {0.5, "0.5"},
+        {int32_t(-3), "-3"},
+        {int16_t(32767), "32767"},
+        {uint8_t(200), "200"},
+        {-0.0, "0"},
+        {1e20, "1E+20"},
+        {1.5e-7, "1.5E-07"},
+        {0.1 + 0.2, "0.3"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"},
+        {0.1f, "0.1"},
+        {16777216.0f, "1.677722E+07"},
+        {Currency{82500}, "8.25"},
+        {Currency{-5}, "-0.0005"},
+        {Currency{120000}, "12"},
         {Currency{INT64_MIN}, "-922337203685477.5808"},
-        {true, "True"},        {false, "False"},        {Variant(), ""},
-        {"Größe", "Größe"},    {Variant::Error(5), "Error 5"},
+        {true, "True"},
+        {false, "False"},
+        {Variant(), ""},
+        {"Größe", "Größe"},
+        {Variant::Error(5), "Error 5"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CStr(c.in), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(CStr(c.in), c.text);
     EXPECT_EQ(ErrorOf([] { CStr(Variant::Null()); }), err::InvalidUseOfNull);
     EXPECT_EQ(ErrorOf([] { CStr(Variant::Nothing()); }), err::ObjectNotSet);
 }
@@ -209,12 +239,24 @@ TEST(Compare, AsTheLanguageComparesVariants) {
         Variant a, b;
         int result;
     } cases[] = {
-        {int16_t(2), 2.0, 0},           {int32_t(1), 1.5, -1},        {2.5, int16_t(2), 1},
-        {true, int16_t(-1), 0},         {Variant(), int32_t(0), 0},   {Variant(), 0.5, -1},
-        {Currency{15000}, 1.5, 0},      {Currency{1}, int32_t(0), 1}, {"a", "b", -1},
-        {"b", "B", 1},                  {"Ä", "Z", 1},                {"abc", "abc", 0},
-        {int32_t(99), "1", -1},         {"1", int32_t(99), 1},        {Variant(), "", 0},
-        {Variant(), "a", -1},           {"a", Variant(), 1},          {Variant(), Variant(), 0},
+        {int16_t(2), 2.0, 0},
+        {int32_t(1), 1.5, -1},
+        {2.5, int16_t(2), 1},
+        {true, int16_t(-1), 0},
+        {Variant(), int32_t(0), 0},
+        {Variant(), 0.5, -1},
+        {Currency{15000}, 1.5, 0},
+        {Currency{1}, int32_t(0), 1},
+        {"a", "b", -1},
+        {"b", "B", 1},
+        {"Ä", "Z", 1},
+        {"abc", "abc", 0},
+        {int32_t(99), "1", -1},
+        {"1", int32_t(99), 1},
+        {Variant(), "", 0},
+        {Variant(), "a", -1},
+        {"a", Variant(), 1},
+        {Variant(), Variant(), 0},
         {int32_t(2147483647), int32_t(-2147483647 - 1), 1},
     };
     for (const auto& c : cases)
@@ -230,13 +272,22 @@ TEST(CaseFolding, UnicodeLettersFold) {
         const char* b;
         bool equal;
     } cases[] = {
-        {"BackColor", "backcolor", true}, {"ÄÖÜ", "äöü", true},   {"Größe", "GRÖSSE", false},
-        {"ÉCOLE", "école", true},         {"ΣΊΣΥΦΟΣ", "σίσυφος", true}, {"a", "b", false},
-        {"", "", true},                   {"Key", "Key ", false},
+        {"BackColor", "backcolor", true},
+        {"ÄÖÜ", "äöü", true},
+        {"Größe", "GRÖSSE", false},
+        {"ÉCOLE", "école", true},
+        {"ΣΊΣΥΦΟΣ", "σίσυφος", true},
+        {"a", "b", false},
+        {"", "", true},
+        {"Key", "Key ", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
     EXPECT_EQ(FoldCase("ÜberPrüfe"), FoldCase("überprüfe"));
     // Bytes that are no valid UTF-8 are kept as they are and still compare.
-    EXPECT_EQ(FoldCase("A\xFF" "B"), "a\xFF" "b");
+    EXPECT_EQ(FoldCase("A\xFF"
+                       "B"),
+              "a\xFF"
+              "b");
     EXPECT_FALSE(EqualsNoCase("\xC3", "\xC3\x84"));
 }
