@@ -1,0 +1,75 @@
+#include "framework/childwindow.h"
+
+#include "automation/error.h"
+#include "automation/variant.h"
+#include "win32/window.h"
+#include "win32/winproc.h"
+
+namespace plat {
+
+ChildWindowControl::ChildWindowControl(ControlContainer& owner, std::string name,
+                                       int16_t index, EventHandlers* shared)
+    : Control(owner, std::move(name), index, shared) {}
+
+void ChildWindowControl::Move(float left, std::optional<float> top, std::optional<float> width,
+                              std::optional<float> height) {
+    float w = width.value_or(width_), h = height.value_or(height_);
+    if (w < 0 || h < 0) Raise(err::InvalidPropertyValue);
+    left_ = left;
+    top_ = top.value_or(top_);
+    width_ = w;
+    height_ = h;
+    if (hwnd_) MoveWindow(hwnd_, CLng(left_), CLng(top_), CLng(width_), CLng(height_));
+}
+
+void ChildWindowControl::SetVisible(bool visible) {
+    visible_ = visible;
+    if (hwnd_) ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+}
+
+void ChildWindowControl::CreateWindowNow(HWND parent) {
+    RECT place{CLng(left_), CLng(top_), CLng(left_) + CLng(width_), CLng(top_) + CLng(height_)};
+    hwnd_ = CreateTargetWindow(parent, place, false);
+    if (DWORD style = WindowStyle()) {
+        SetWindowLongA(hwnd_, GWL_STYLE, LONG(DWORD(GetWindowLongA(hwnd_, GWL_STYLE)) | style));
+        MoveWindow(hwnd_, place.left, place.top, place.Width(), place.Height());
+    }
+    ApplyPointer();
+    WindowCreated();
+    if (visible_) ShowWindow(hwnd_, SW_SHOW);
+}
+
+void ChildWindowControl::DestroyWindowNow() { DestroyTargetWindow(hwnd_); }
+
+void ChildWindowControl::ResetProperties() {
+    left_ = top_ = width_ = height_ = 0;
+    visible_ = true;
+    SetMousePointer(vbDefault);
+    SetMouseIcon(nullptr);
+}
+
+void ChildWindowControl::CopyPlaceFrom(const ChildWindowControl& design) {
+    left_ = design.left_;
+    top_ = design.top_;
+    width_ = design.width_;
+    height_ = design.height_;
+    SetContainer(design.Container());
+    SetMousePointer(design.MousePointer());
+    SetMouseIcon(design.MouseIcon());
+}
+
+void ChildWindowControl::OnMouseDown(int16_t button, int16_t shift, float x, float y) {
+    RaiseEvent("MouseDown", button, shift, x, y);
+}
+
+void ChildWindowControl::OnMouseMove(int16_t button, int16_t shift, float x, float y) {
+    RaiseEvent("MouseMove", button, shift, x, y);
+}
+
+void ChildWindowControl::OnMouseUp(int16_t button, int16_t shift, float x, float y) {
+    RaiseEvent("MouseUp", button, shift, x, y);
+}
+
+void ChildWindowControl::OnClick() { RaiseEvent("Click"); }
+
+} // namespace plat

@@ -1,0 +1,247 @@
+#include "framework/form.h"
+
+#include "automation/classfactory.h"
+#include "automation/error.h"
+#include "framework/twips.h"
+#include "framework/usercontrol.h"
+#include "win32/input.h"
+#include "win32/message.h"
+#include "win32/window.h"
+
+namespace plat {
+
+namespace detail {
+void PrepareThreadState() {
+    (void)IsWindow(0);
+    (void)GetCapture();
+    (void)TargetOfWindow(0);
+}
+} // namespace detail
+
+Form::Form() : picture_(MakeRef<StdPicture>()) {
+    members_.Property("Caption", [this] { return Variant(caption_); },
+                      [this](const Variant& v) { SetCaption(CStr(v)); })
+        .Property("Tag", [this] { return Variant(tag_); },
+                  [this](const Variant& v) { SetTag(CStr(v)); })
+        .Property("Font", [this] { return Variant(Font()); },
+                  [this](const Variant& v) { SetFont(CFont(v)); })
+        .Property("BackColor", [this] { return Variant(int32_t(BackColor())); },
+                  [this](const Variant& v) { SetBackColor(OLE_COLOR(CLng(v))); })
+        .Property("ForeColor", [this] { return Variant(int32_t(ForeColor())); },
+                  [this](const Variant& v) { SetForeColor(OLE_COLOR(CLng(v))); })
+        .Property("hWnd", [this] { return Variant(int32_t(hwnd_)); })
+        .Property("Left", [this] { return Variant(left_); },
+                  [this](const Variant& v) { SetLeft(CSng(v)); })
+        .Property("Top", [this] { return Variant(top_); },
+                  [this](const Variant& v) { SetTop(CSng(v)); })
+        .Property("Width", [this] { return Variant(width_); },
+                  [this](const Variant& v) { SetWidth(CSng(v)); })
+        .Property("Height", [this] { return Variant(height_); },
+                  [this](const Variant& v) { SetHeight(CSng(v)); })
+        .Property("ScaleWidth", [this] { return Variant(ScaleWidth()); })
+        .Property("ScaleHeight", [this] { return Variant(ScaleHeight()); })
+        .Property("Visible", [this] { return Variant(Visible()); },
+                  [this](const Variant& v) { CBool(v) ? Show() : Hide(); })
+        .Property("Picture", [this] { return Variant(picture_); },
+                  [this](const Variant& v) { SetPicture(RefCast<StdPicture>(CObj(v))); })
+        .Method("Show",
+                [this](Args& args) {
+                    Show(args.empty() || args[0].IsMissing() ? vbModeless : CInt(args[0]));
+                    return Variant();
+                })
+        .Method("Hide", [this](Args&) {
+            Hide();
+            return Variant();
+        });
+}
+
+Form::~Form() {
+    // Sited controls terminate with the form; Form_Unload does not run here.
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) UnsiteUserControl(**it);
+    controls_.clear();
+    DestroyTargetWindow(hwnd_);
+}
+
+void Form::Load() {
+    if (hwnd_) return;
+    RECT place{CLng(TwipsToPixels(left_)), CLng(TwipsToPixels(top_)), 0, 0};
+    place.right = place.left + CLng(TwipsToPixels(width_));
+    place.bottom = place.top + CLng(TwipsToPixels(height_));
+    hwnd_ = CreateTargetWindow(0, place, false, caption_);
+    try {
+        ApplySurfaceProperties();
+        ApplyPointer();
+        LoadChildren();
+        InitializeComponent();
+        PaintPicture();
+        Form_Load();
+    } catch (...) {
+        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) UnsiteUserControl(**it);
+        controls_.clear();
+        UnloadChildren();
+        DestroyTargetWindow(hwnd_);
+        ResetFormProperties();
+        throw;
+    }
+}
+
+void Form::Show(int16_t modal) {
+    if (modal != vbModeless && modal != vbModal) Raise(err::InvalidPropertyValue);
+    Ref<Form> keep(this);
+    Load();
+    if (!hwnd_) return; // Form_Load unloaded the form again
+    ShowWindow(hwnd_, SW_SHOW);
+    SetFocus(hwnd_);
+    Form_Activate();
+    if (modal != vbModal || !hwnd_) return;
+
+    // The thread's other windows take no input until the form is unloaded.
+    std::vector<HWND> disabled;
+    for (HWND top : ChildWindows(0)) {
+        if (top != hwnd_ && IsWindowEnabled(top)) {
+            EnableWindow(top, FALSE_);
+            disabled.push_back(top);
+        }
+    }
+    ++modalDepth_;
+    struct Restore {
+        Form& form;
+        std::vector<HWND>& windows;
+        ~Restore() {
+            --form.modalDepth_;
+            for (HWND w : windows)
+                if (IsWindow(w)) EnableWindow(w, TRUE_);
+        }
+    } restore{*this, disabled};
+    RunModalLoop([this] { return hwnd_ == 0; });
+}
+
+void Form::Hide() {
+    if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
+}
+
+bool Form::Unload() {
+    if (!hwnd_) return true;
+    Ref<Form> keep(this);
+    int16_t cancel = 0;
+    Form_Unload(cancel);
+    if (cancel != 0 || !hwnd_) return cancel == 0;
+    std::vector<Ref<ControlSite>> sited = std::move(controls_);
+    controls_.clear();
+    for (auto it = sited.rbegin(); it != sited.rend(); ++it) UnsiteUserControl(**it);
+    UnloadChildren();
+    DestroyTargetWindow(hwnd_);
+    ResetFormProperties();
+    return true;
+}
+
+void Form::ResetFormProperties() {
+    caption_.clear();
+    tag_.clear();
+    picture_ = MakeRef<StdPicture>();
+    ResetSurfaceProperties();
+}
+
+void Form::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    if (hwnd_) SetWindowTextA(hwnd_, caption_.c_str());
+}
+
+void Form::SetPicture(Ref<StdPicture> picture) {
+    picture_ = picture ? std::move(picture) : MakeRef<StdPicture>();
+    PaintPicture();
+}
+
+void Form::PaintPicture() {
+    if (hwnd_ && picture_->Type() != PictureType::None)
+        DrawingSurface::PaintPicture(*picture_, 0, 0);
+}
+
+bool Form::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+
+void Form::Move(float left, std::optional<float> top, std::optional<float> width,
+                std::optional<float> height) {
+    float w = width.value_or(width_), h = height.value_or(height_);
+    if (w < 0 || h < 0) Raise(err::InvalidPropertyValue);
+    left_ = left;
+    top_ = top.value_or(top_);
+    width_ = w;
+    height_ = h;
+    if (hwnd_)
+        MoveWindow(hwnd_, CLng(TwipsToPixels(left_)), CLng(TwipsToPixels(top_)),
+                   CLng(TwipsToPixels(width_)), CLng(TwipsToPixels(height_)));
+}
+
+bool Form::ContainerUserMode() const {
+    if (!userMode_) Raise(kClientSiteNotAvailable, "Client site not available");
+    return *userMode_;
+}
+
+Ref<ControlSite> Form::AddControl(Ref<UserControl> control, std::string name,
+                                  PropertyBag* stored, std::string progId) {
+    Load();
+    if (FindControl(name)) Raise(err::InvalidCall, "A control of that name exists already");
+    SiteOptions options;
+    options.name = std::move(name);
+    options.parentWindow = hwnd_;
+    options.parentObject = Ref<Object>(this);
+    options.userMode = userMode_;
+    options.stored = stored;
+    options.progId = std::move(progId);
+    Ref<ControlSite> site = SiteUserControl(std::move(control), options);
+    controls_.push_back(site);
+    return site;
+}
+
+Ref<ControlSite> Form::AddControl(std::string_view progId, std::string name,
+                                  PropertyBag* stored) {
+    Ref<UserControl> control = RefCast<UserControl>(CreateObject(progId));
+    if (!control) Raise(err::TypeMismatch, "The object is no user control");
+    return AddControl(std::move(control), std::move(name), stored, std::string(progId));
+}
+
+bool Form::RemoveControl(ControlSite& site) {
+    for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+        if (it->get() == &site) {
+            Ref<ControlSite> keep = *it;
+            controls_.erase(it);
+            UnsiteUserControl(*keep);
+            return true;
+        }
+    }
+    return false;
+}
+
+Ref<ControlSite> Form::FindControl(std::string_view name) const {
+    for (const auto& site : controls_)
+        if (EqualsNoCase(site->Name(), name)) return site;
+    return nullptr;
+}
+
+namespace {
+// Sited controls are reached by name above the form's own members.
+constexpr DispId kControlBase = 0x20000000;
+} // namespace
+
+bool Form::GetIDOfName(std::string_view name, DispId& id) const {
+    if (members_.Find(name, id)) return true;
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        if (EqualsNoCase(controls_[i]->Name(), name)) {
+            id = kControlBase + DispId(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+Variant Form::Invoke(DispId id, InvokeKind kind, Args& args) {
+    if (id >= kControlBase && size_t(id - kControlBase) < controls_.size()) {
+        if (kind != InvokeKind::PropertyGet && kind != InvokeKind::Method)
+            Raise(err::MemberNotFound);
+        if (!args.empty()) Raise(err::WrongArgumentCount);
+        return Variant(Ref<Object>(controls_[size_t(id - kControlBase)]));
+    }
+    return members_.Invoke(id, kind, args);
+}
+
+} // namespace plat

@@ -1,0 +1,82 @@
+#include "framework/hosting.h"
+
+#include "automation/classfactory.h"
+#include "automation/error.h"
+#include "framework/usercontrol.h"
+#include "win32/window.h"
+
+namespace plat {
+
+Ref<ControlSite> SiteUserControl(Ref<UserControl> control, const SiteOptions& options) {
+    if (!control) Raise(err::ObjectRequired);
+    if (control->site_) Raise(err::InvalidCall, "The control is sited already");
+    auto site = MakeRef<ControlSite>(options.name, options.parentObject, options.userMode);
+    site->control_ = control;
+    site->progId_ = options.progId.empty() ? control->ProgId() : options.progId;
+    control->site_ = site.get();
+    site->left_ = options.left;
+    site->top_ = options.top;
+    site->width_ = options.width.value_or(float(control->designWidth_));
+    site->height_ = options.height.value_or(float(control->designHeight_));
+    site->visible_ = options.visible;
+    try {
+        RECT place{CLng(site->left_), CLng(site->top_),
+                   CLng(site->left_) + control->designWidth_,
+                   CLng(site->top_) + control->designHeight_};
+        control->hwnd_ = control->CreateTargetWindow(options.parentWindow, place, false);
+        if (!control->enabled_) EnableWindow(control->hwnd_, FALSE_);
+        control->ApplySurfaceProperties();
+        control->ApplyPointer();
+        control->LoadChildren();
+        control->InitializeComponent();
+        if (options.stored) control->UserControl_ReadProperties(*options.stored);
+        else control->UserControl_InitProperties();
+        // The container now sizes the control; Resize runs once even when the size stays.
+        control->initialized_ = true;
+        int32_t before = control->resizes_;
+        control->ApplyPlacement();
+        if (control->resizes_ == before) control->UserControl_Resize();
+        control->ApplyVisible();
+    } catch (...) {
+        UnsiteUserControl(*site);
+        throw;
+    }
+    return site;
+}
+
+Ref<ControlSite> SiteUserControl(std::string_view progId, const SiteOptions& options) {
+    Ref<Object> object = CreateObject(progId);
+    Ref<UserControl> control = RefCast<UserControl>(object);
+    if (!control) Raise(err::TypeMismatch, "The object is no user control");
+    SiteOptions withClass = options;
+    withClass.progId = std::string(progId);
+    return SiteUserControl(std::move(control), withClass);
+}
+
+void SaveUserControl(ControlSite& site, PropertyBag& bag) {
+    if (UserControl* control = site.Control()) {
+        Ref<UserControl> keep(control);
+        control->UserControl_WriteProperties(bag);
+    }
+}
+
+void UnsiteUserControl(ControlSite& site) {
+    Ref<UserControl> control = site.control_;
+    if (!control) return;
+    // Terminate runs while the windows still exist (its code may unhook them); the site goes
+    // away even when it fails.
+    struct Release {
+        ControlSite& site;
+        UserControl& control;
+        ~Release() {
+            control.initialized_ = false;
+            control.UnloadChildren();
+            control.DestroyTargetWindow(control.hwnd_);
+            control.site_ = nullptr;
+            site.control_.reset();
+        }
+    } release{site, *control};
+    if (control->initialized_) control->UserControl_Terminate();
+}
+
+} // namespace plat

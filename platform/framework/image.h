@@ -1,0 +1,36 @@
+#pragma once
+// Image: shows a picture at its own size; its width and height follow the picture (pixels)
+// whenever a picture is set. It has mouse events and Click but no handle for the library's
+// code. An empty image shows nothing of its own and keeps its size.
+
+#include "automation/picture.h"
+#include "framework/childwindow.h"
+#include "framework/surface.h"
+
+namespace plat {
+
+class Image : public ChildWindowControl, protected DrawingSurface {
+public:
+    Image(ControlContainer& owner, std::string name, int16_t index = -1,
+          EventHandlers* shared = nullptr);
+    ~Image() override;
+
+    // Never null: an image without picture holds an empty one.
+    Ref<StdPicture> Picture() const { return picture_; }
+    // Null sets the empty picture.
+    void SetPicture(Ref<StdPicture> picture);
+
+    void CopyDesignFrom(const Image& design);
+
+protected:
+    void WindowCreated() override;
+    void ResetProperties() override;
+    HWND SurfaceWindow() const override { return hwnd_; }
+
+private:
+    void Paint();
+
+    Ref<StdPicture> picture_;
+};
+
+} // namespace plat

@@ -1,0 +1,46 @@
+#pragma once
+// Label: a caption in a font and colour on its back colour, with mouse events and Click.
+// An auto-sizing label takes the width of its caption and the height of one line of it in
+// its font, whenever the caption or the font changes. The label has no handle of its own
+// for the library's code (its window only shows it and takes its mouse input).
+
+#include "framework/childwindow.h"
+#include "framework/surface.h"
+
+#include <string>
+
+namespace plat {
+
+class Label : public ChildWindowControl, protected DrawingSurface {
+public:
+    Label(ControlContainer& owner, std::string name, int16_t index = -1,
+          EventHandlers* shared = nullptr);
+    ~Label() override;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+    using DrawingSurface::BackColor;
+    using DrawingSurface::Font;
+    using DrawingSurface::ForeColor;
+    void SetFont(Ref<StdFont> font);
+    void SetForeColor(OLE_COLOR color);
+    void SetBackColor(OLE_COLOR color);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+    void CopyDesignFrom(const Label& design);
+
+protected:
+    void WindowCreated() override;
+    void ResetProperties() override;
+    HWND SurfaceWindow() const override { return hwnd_; }
+
+private:
+    // Sizes an auto-sizing label to its caption, then paints it.
+    void Refresh();
+
+    std::string caption_;
+    bool autoSize_ = false;
+};
+
+} // namespace plat

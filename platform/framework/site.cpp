@@ -1,0 +1,87 @@
+#include "framework/site.h"
+
+#include "automation/error.h"
+#include "framework/usercontrol.h"
+
+namespace plat {
+
+namespace {
+// The extender's DISPIDs lie above those a control's interface uses.
+constexpr DispId kExtenderBase = 0x40000000;
+} // namespace
+
+ControlSite::ControlSite(std::string name, Ref<Object> parentObject,
+                         std::optional<bool> userMode)
+    : name_(std::move(name)), parent_(std::move(parentObject)), userMode_(userMode) {
+    auto optional = [](const Args& args, size_t i) -> std::optional<float> {
+        if (i >= args.size() || args[i].IsMissing()) return std::nullopt;
+        return CSng(args[i]);
+    };
+    members_.Property("Name", [this] { return Variant(name_); })
+        .Property("Visible", [this] { return Variant(visible_); },
+                  [this](const Variant& v) { SetVisible(CBool(v)); })
+        .Property("Tag", [this] { return Variant(tag_); },
+                  [this](const Variant& v) { SetTag(CStr(v)); })
+        .Property("Left", [this] { return Variant(left_); },
+                  [this](const Variant& v) { SetLeft(CSng(v)); })
+        .Property("Top", [this] { return Variant(top_); },
+                  [this](const Variant& v) { SetTop(CSng(v)); })
+        .Property("Width", [this] { return Variant(width_); },
+                  [this](const Variant& v) { SetWidth(CSng(v)); })
+        .Property("Height", [this] { return Variant(height_); },
+                  [this](const Variant& v) { SetHeight(CSng(v)); })
+        .Method("Move",
+                [this, optional](Args& args) {
+                    if (args.empty() || args.size() > 4) Raise(err::WrongArgumentCount);
+                    Move(CSng(args[0]), optional(args, 1), optional(args, 2), optional(args, 3));
+                    return Variant();
+                })
+        .Property("Parent", [this] { return parent_ ? Variant(parent_) : Variant::Nothing(); });
+}
+
+ControlSite::~ControlSite() = default;
+
+UserControl* ControlSite::Control() const { return control_.get(); }
+
+void ControlSite::SetVisible(bool visible) {
+    visible_ = visible;
+    if (control_) control_->ApplyVisible();
+}
+
+void ControlSite::Move(float left, std::optional<float> top, std::optional<float> width,
+                       std::optional<float> height) {
+    float w = width.value_or(width_), h = height.value_or(height_);
+    if (w < 0 || h < 0) Raise(err::InvalidPropertyValue);
+    left_ = left;
+    top_ = top.value_or(top_);
+    width_ = w;
+    height_ = h;
+    if (control_) control_->ApplyPlacement();
+}
+
+void ControlSite::SizeChangedByControl(float width, float height) {
+    width_ = width;
+    height_ = height;
+}
+
+bool ControlSite::AmbientUserMode() const {
+    if (!userMode_) Raise(kClientSiteNotAvailable, "Client site not available");
+    return *userMode_;
+}
+
+bool ControlSite::GetIDOfName(std::string_view name, DispId& id) const {
+    if (members_.Find(name, id)) {
+        id += kExtenderBase;
+        return true;
+    }
+    return control_ && control_->GetIDOfName(name, id);
+}
+
+Variant ControlSite::Invoke(DispId id, InvokeKind kind, Args& args) {
+    if (members_.Has(id - kExtenderBase)) return members_.Invoke(id - kExtenderBase, kind, args);
+    if (!control_) Raise(err::MemberNotFound);
+    Ref<UserControl> keep = control_;
+    return keep->Invoke(id, kind, args);
+}
+
+} // namespace plat
