@@ -106,6 +106,23 @@ LRESULT Route(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     }
 }
 
+// A framework window destroyed by someone else (with its parent, or by a test's clean-up)
+// leaves no target behind, and its target forgets the handle.
+void WatchDestroyedWindows() {
+    thread_local bool watching = false;
+    if (watching) return;
+    watching = true;
+    AddWindowListener([](HWND hwnd, WindowEvent event) {
+        if (event != WindowEvent::Destroyed) return;
+        auto it = tTargets.find(hwnd);
+        if (it == tTargets.end()) return;
+        MouseTarget* target = it->second;
+        tTargets.erase(it);
+        if (tPressed == hwnd) tPressed = 0;
+        target->OnWindowDestroyed();
+    });
+}
+
 void RegisterFrameworkClass() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -128,6 +145,7 @@ MouseTarget* TargetOfWindow(HWND hwnd) {
 HWND MouseTarget::CreateTargetWindow(HWND parent, RECT place, bool visible,
                                      const std::string& title) {
     RegisterFrameworkClass();
+    WatchDestroyedWindows();
     DWORD style = (parent ? WS_CHILD : WS_POPUP) | (visible ? WS_VISIBLE : 0);
     HWND hwnd = CreateWindowExA(0, kWindowClass, title.c_str(), style, place.left, place.top,
                                 place.Width(), place.Height(), parent);

@@ -19,6 +19,9 @@ public:
     // 0 or 1; other values raise 380.
     void SetBorderStyle(int16_t style);
 
+    // What is drawn, as a new picture (also while the box is hidden).
+    Ref<StdPicture> Image() const { return Snapshot(); }
+
     // A new control-array element takes the design element's properties, hidden.
     void CopyDesignFrom(const PictureBox& design);
 

@@ -7,7 +7,7 @@
 #include "gdi/fontSpec.h"
 #include "gdi/sysColor.h"
 #include "gdi/text.h"
-#include "gdi/windowsurface.h"
+#include "gdi/windowSurface.h"
 #include "win32/window.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ std::optional<int32_t> Pixels(std::optional<float> v) {
 
 // The surface of a window; raises when the window has none (it is not loaded).
 Surface& SurfaceOf(HWND hwnd) {
-    std::shared_ptr<Surface> s = hwnd ? WindowSurface(hwnd) : nullptr;
+    std::shared_ptr<Surface> s = hwnd ? GetWindowSurface(hwnd) : nullptr;
     if (!s) Raise(err::InvalidCall, "The control has no window to draw on");
     return *s;
 }
@@ -37,15 +37,13 @@ Surface& SurfaceOf(HWND hwnd) {
 DrawingSurface::DrawingSurface()
     : backColor_(kDefaultBack), foreColor_(kDefaultFore), font_(MakeRef<StdFont>()) {}
 
-DrawingSurface::~DrawingSurface() {
-    if (dc_) DeleteDC(dc_);
-}
+DrawingSurface::~DrawingSurface() = default;
 
 void DrawingSurface::SetBackColor(OLE_COLOR color) {
     TranslateColor(color); // refuses a colour that names none (380)
     backColor_ = color;
     if (HWND hwnd = SurfaceWindow()) {
-        if (auto s = WindowSurface(hwnd)) {
+        if (auto s = GetWindowSurface(hwnd)) {
             s->SetBackColor(TranslateColor(color));
             s->Clear();
         }
@@ -76,15 +74,13 @@ float DrawingSurface::ScaleHeight() const {
 
 HDC DrawingSurface::hDC() const {
     HWND hwnd = SurfaceWindow();
-    std::shared_ptr<Surface> s = hwnd ? WindowSurface(hwnd) : nullptr;
-    if (!s) return 0;
-    if (!dc_ || GetDCSurface(dc_) != s) {
-        if (dc_) DeleteDC(dc_);
-        dc_ = CreateSurfaceDC(s);
-    }
-    SetDCFont(dc_, FontSpecOf(*font_));
-    SetTextColor(dc_, foreColor_);
-    return dc_;
+    HDC dc = hwnd ? GetDC(hwnd) : 0;
+    if (!dc) return 0;
+    // The window's own context, with this surface's font and colour selected each time
+    // (code may have changed the font object meanwhile).
+    SetDCFont(dc, FontSpecOf(*font_));
+    SetTextColor(dc, foreColor_);
+    return dc;
 }
 
 void DrawingSurface::Cls() {
@@ -150,7 +146,7 @@ void DrawingSurface::DrawText(std::string_view text, UINT flags) {
     DrawTextA(hDC(), copy.c_str(), -1, &r, flags);
 }
 
-Ref<StdPicture> DrawingSurface::Image() const {
+Ref<StdPicture> DrawingSurface::Snapshot() const {
     const Surface& s = SurfaceOf(SurfaceWindow());
     auto picture = MakeRef<StdPicture>(PictureType::Bitmap, s.Width(), s.Height());
     std::copy(s.Pixels().begin(), s.Pixels().end(), picture->Pixels().begin());
@@ -165,7 +161,7 @@ void DrawingSurface::ResetSurfaceProperties() {
 
 void DrawingSurface::ApplySurfaceProperties() {
     if (HWND hwnd = SurfaceWindow()) {
-        if (auto s = WindowSurface(hwnd)) {
+        if (auto s = GetWindowSurface(hwnd)) {
             s->SetBackColor(TranslateColor(backColor_));
             s->Clear();
         }

@@ -61,10 +61,9 @@ public:
     float TextHeight(std::string_view text) const;
     float TextWidth(std::string_view text) const;
 
-    // What is drawn, as a new picture (also while the window is hidden).
-    Ref<StdPicture> Image() const;
-
 protected:
+    // What is drawn, as a new picture (also while the window is hidden).
+    Ref<StdPicture> Snapshot() const;
     virtual HWND SurfaceWindow() const = 0;
     // Puts colours and font back to the defaults (a control being unloaded).
     void ResetSurfaceProperties();
@@ -77,7 +76,6 @@ private:
     OLE_COLOR backColor_;
     OLE_COLOR foreColor_;
     Ref<StdFont> font_;
-    mutable HDC dc_ = 0; // the surface's device context, made on first use
 };
 
 } // namespace plat
