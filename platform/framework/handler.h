@@ -6,8 +6,10 @@
 // int16_t& Shift, float& X, float& Y)` is adapted once into a Handler: each argument is
 // converted to the parameter's type with the language's rules, and what the function leaves
 // in a non-const reference parameter is written back into Args, where the raiser reads it.
+// Conversions are those of late-bound calls (automation/marshal.h).
 
 #include "automation/error.h"
+#include "automation/marshal.h"
 #include "automation/object.h"
 #include "automation/variant.h"
 
@@ -23,45 +25,6 @@ namespace plat {
 
 using Handler = std::function<void(Args&)>;
 
-// Conversion of one event argument to a handler parameter type and back.
-template <class T> struct ArgConv;
-template <> struct ArgConv<int16_t> {
-    static int16_t From(const Variant& v) { return CInt(v); }
-};
-template <> struct ArgConv<int32_t> {
-    static int32_t From(const Variant& v) { return CLng(v); }
-};
-template <> struct ArgConv<uint8_t> {
-    static uint8_t From(const Variant& v) { return CByte(v); }
-};
-template <> struct ArgConv<float> {
-    static float From(const Variant& v) { return CSng(v); }
-};
-template <> struct ArgConv<double> {
-    static double From(const Variant& v) { return CDbl(v); }
-};
-template <> struct ArgConv<bool> {
-    static bool From(const Variant& v) { return CBool(v); }
-};
-template <> struct ArgConv<std::string> {
-    static std::string From(const Variant& v) { return CStr(v); }
-};
-template <> struct ArgConv<Variant> {
-    static Variant From(const Variant& v) { return v; }
-};
-template <class T> struct ArgConv<Ref<T>> {
-    static Ref<T> From(const Variant& v) {
-        Ref<Object> o = CObj(v);
-        if constexpr (std::is_same_v<T, Object>) {
-            return o;
-        } else {
-            Ref<T> t = RefCast<T>(o);
-            if (o && !t) Raise(err::TypeMismatch);
-            return t;
-        }
-    }
-};
-
 namespace detail {
 
 template <class P> constexpr bool kWritesBack =
@@ -70,9 +33,9 @@ template <class P> constexpr bool kWritesBack =
 template <class... P, class F, size_t... I>
 void CallWithArgs(Args& args, F&& call, std::index_sequence<I...>) {
     if (args.size() < sizeof...(P)) Raise(err::WrongArgumentCount);
-    std::tuple<std::decay_t<P>...> values{ArgConv<std::decay_t<P>>::From(args[I])...};
+    std::tuple<std::decay_t<P>...> values{FromVariant<std::decay_t<P>>(args[I])...};
     call(std::get<I>(values)...);
-    ((kWritesBack<P> ? void(args[I] = Variant(std::get<I>(values))) : void()), ...);
+    ((kWritesBack<P> ? void(args[I] = ToVariant(std::get<I>(values))) : void()), ...);
 }
 
 } // namespace detail
@@ -98,11 +61,11 @@ template <class... P, class F> Handler BindCallable(F fn) {
 // then writes what the handlers left in each entry back into the caller's non-const
 // lvalue arguments (the by-reference ones); temporaries and const values are not touched.
 template <class A> void ReadBackArg(const Variant& v, A&& target) {
-    if constexpr (detail::kWritesBack<A&&>) target = ArgConv<std::remove_cvref_t<A>>::From(v);
+    if constexpr (detail::kWritesBack<A&&>) target = FromVariant<std::remove_cvref_t<A>>(v);
 }
 
 template <class F, class... A> void RaiseWithArgs(F&& raise, A&&... a) {
-    Args args{Variant(a)...};
+    Args args{ToVariant(a)...};
     raise(args);
     size_t i = 0;
     (ReadBackArg<A>(args[i++], std::forward<A>(a)), ...);

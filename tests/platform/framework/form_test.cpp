@@ -1,0 +1,147 @@
+// Forms: load without show, modal show with a timer, unload and the default instance.
+
+#include "probe.h"
+
+#include "framework/timer.h"
+#include "win32/clock.h"
+#include "win32/messages.h"
+
+#include <gtest/gtest.h>
+
+namespace fwtest {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// A dialog whose timer ticks every 100 ms and unloads the form at the third tick.
+class Dialog : public Form {
+public:
+    Timer Timer1{*this, "Timer1"};
+    Rows log;
+    int ticks = 0;
+    int16_t cancelUnload = 0;
+    std::function<void()> onTick;
+
+    Dialog() { Timer1.On("Timer", &Dialog::Timer1_Timer); }
+    void InitializeComponent() override {
+        SetCaption("Tavrin About");
+        Timer1.SetInterval(100);
+    }
+    void Form_Load() override { log.push_back("Form_Load " + Caption()); }
+    void Form_Activate() override { log.push_back("Form_Activate"); }
+    void Form_Click() override { log.push_back("Form_Click"); }
+    void Form_KeyDown(int16_t& KeyCode, int16_t&) override {
+        log.push_back(Row("Form_KeyDown %.0f", KeyCode));
+    }
+    void Form_Unload(int16_t& Cancel) override {
+        log.push_back("Form_Unload");
+        Cancel = cancelUnload;
+    }
+    void Timer1_Timer() {
+        log.push_back(Row("Timer1_Timer at %.0f", double(CurrentClock().Now())));
+        if (onTick) onTick();
+        if (++ticks == 3) Unload();
+    }
+};
+
+class FormTest : public FrameworkTest {};
+
+TEST_F(FormTest, LoadCreatesTheWindowHiddenAndRunsFormLoad) {
+    auto dialog = MakeRef<Dialog>();
+    dialog->Load();
+    ASSERT_TRUE(IsWindow(dialog->hWnd()));
+    EXPECT_FALSE(IsWindowVisible(dialog->hWnd()));
+    EXPECT_EQ(GetWindowTextA(dialog->hWnd()), "Tavrin About");
+    EXPECT_EQ(dialog->log, Rows{"Form_Load Tavrin About"});
+    dialog->Unload();
+}
+
+TEST_F(FormTest, ModalFormTicksWhileShownAndItsUnloadEndsTheLoop) {
+    Form& other = HostForm();
+    auto dialog = MakeRef<Dialog>();
+    bool otherEnabled = true;
+    dialog->onTick = [&] { otherEnabled = IsWindowEnabled(other.hWnd()); };
+    dialog->Show(vbModal); // the virtual clock jumps from tick to tick while the loop idles
+    EXPECT_EQ(dialog->log, (Rows{"Form_Load Tavrin About", "Form_Activate", "Timer1_Timer at 100",
+                                 "Timer1_Timer at 200", "Timer1_Timer at 300", "Form_Unload"}));
+    EXPECT_FALSE(dialog->IsLoaded());
+    EXPECT_FALSE(otherEnabled); // other forms take no input meanwhile
+    EXPECT_TRUE(IsWindowEnabled(other.hWnd()));
+}
+
+TEST_F(FormTest, ModalFormTakesInputOthersDoNot) {
+    Form& other = HostForm();
+    auto dialog = MakeRef<Dialog>();
+    dialog->Move(600 * 15, 0, 100 * 15, 100 * 15);
+    int step = 0;
+    CurrentVirtualClock()->SetIdleHandler([&] {
+        switch (step++) {
+        case 0: // a click on the other form does nothing
+            InjectMouseMove(10, 10);
+            InjectMouseDown(MouseButton::Left);
+            InjectMouseUp(MouseButton::Left);
+            return true;
+        case 1: // F1 and a click on the dialog reach it
+            InjectKeyDown(VK_F1);
+            InjectMouseMove(650, 50);
+            InjectMouseDown(MouseButton::Left);
+            InjectMouseUp(MouseButton::Left);
+            return true;
+        case 2: dialog->Unload(); return true;
+        default: return false;
+        }
+    });
+    dialog->Timer1.SetEnabled(false);
+    dialog->Show(vbModal);
+    CurrentVirtualClock()->SetIdleHandler(nullptr);
+    EXPECT_EQ(dialog->log, (Rows{"Form_Load Tavrin About", "Form_Activate", "Form_KeyDown 112",
+                                 "Form_Click", "Form_Unload"}));
+    EXPECT_TRUE(IsWindowEnabled(other.hWnd()));
+}
+
+TEST_F(FormTest, CancelledUnloadKeepsTheFormLoaded) {
+    auto dialog = MakeRef<Dialog>();
+    dialog->Load();
+    dialog->cancelUnload = 1;
+    EXPECT_FALSE(dialog->Unload());
+    EXPECT_TRUE(dialog->IsLoaded());
+    dialog->cancelUnload = 0;
+    EXPECT_TRUE(dialog->Unload());
+    EXPECT_FALSE(dialog->IsLoaded());
+}
+
+class About : public Dialog {};
+
+TEST_F(FormTest, DefaultInstanceLoadsAnewAfterAnUnload) {
+    About& first = DefaultInstance<About>();
+    first.Show();
+    first.SetTag("lic");
+    first.Unload();
+    About& again = DefaultInstance<About>();
+    EXPECT_EQ(&first, &again);
+    EXPECT_FALSE(again.IsLoaded());
+    again.Show(); // modeless: returns at once
+    EXPECT_EQ(again.log, (Rows{"Form_Load Tavrin About", "Form_Activate", "Form_Unload",
+                               "Form_Load Tavrin About", "Form_Activate"}));
+    EXPECT_EQ(again.Tag(), ""); // design values again
+    again.Unload();
+}
+
+TEST_F(FormTest, FormIsLateBoundWithItsPropertiesAndSitedControls) {
+    Form& f = HostForm();
+    f.AddControl(MakeRef<Probe>(), "Probe1");
+    auto call = [&](std::string_view name, InvokeKind kind, Args args = {}) {
+        DispId id = 0;
+        if (!f.GetIDOfName(name, id)) throw VbError(err::MemberNotFound);
+        return f.Invoke(id, kind, args);
+    };
+    call("Caption", InvokeKind::PropertyPut, {Variant("Hallo")});
+    EXPECT_EQ(GetWindowTextA(f.hWnd()), "Hallo");
+    EXPECT_FLOAT_EQ(CSng(call("ScaleWidth", InvokeKind::PropertyGet)), 400);
+    Ref<Object> site = CObj(call("probe1", InvokeKind::PropertyGet));
+    EXPECT_EQ(site.get(), f.FindControl("Probe1").get());
+    EXPECT_THROW(call("Nothing here", InvokeKind::PropertyGet), VbError);
+}
+
+} // namespace
+} // namespace fwtest
