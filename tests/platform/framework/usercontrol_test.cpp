@@ -39,6 +39,9 @@ TEST_F(UserControlTest, NewAndStoredInstancesRunTheirEventsInOrder) {
     EXPECT_EQ(a->Control(), nullptr);
     EXPECT_FALSE(IsWindow(fresh->hWnd()));
     EXPECT_TRUE(IsWindow(loaded->hWnd()));
+    HostForm().Unload(); // terminates the controls left on it
+    EXPECT_EQ(log.back(), "Terminate");
+    EXPECT_FALSE(IsWindow(loaded->hWnd()));
 }
 
 TEST_F(UserControlTest, ExtenderMovesAndSizesTheWindowAndResizeFollows) {
