@@ -11,15 +11,8 @@ ChildWindowControl::ChildWindowControl(ControlContainer& owner, std::string name
                                        int16_t index, EventHandlers* shared)
     : Control(owner, std::move(name), index, shared) {}
 
-void ChildWindowControl::Move(float left, std::optional<float> top, std::optional<float> width,
-                              std::optional<float> height) {
-    float w = width.value_or(width_), h = height.value_or(height_);
-    if (w < 0 || h < 0) Raise(err::InvalidPropertyValue);
-    left_ = left;
-    top_ = top.value_or(top_);
-    width_ = w;
-    height_ = h;
-    if (hwnd_) MoveWindow(hwnd_, CLng(left_), CLng(top_), CLng(width_), CLng(height_));
+void ChildWindowControl::PlacementChanged() {
+    if (hwnd_) MoveWindow(hwnd_, CLng(Left()), CLng(Top()), CLng(Width()), CLng(Height()));
 }
 
 void ChildWindowControl::SetVisible(bool visible) {
@@ -28,7 +21,8 @@ void ChildWindowControl::SetVisible(bool visible) {
 }
 
 void ChildWindowControl::CreateWindowNow(HWND parent) {
-    RECT place{CLng(left_), CLng(top_), CLng(left_) + CLng(width_), CLng(top_) + CLng(height_)};
+    RECT place{CLng(Left()), CLng(Top()), CLng(Left()) + CLng(Width()),
+               CLng(Top()) + CLng(Height())};
     hwnd_ = CreateTargetWindow(parent, place, false);
     if (DWORD style = WindowStyle()) {
         SetWindowLongA(hwnd_, GWL_STYLE, LONG(DWORD(GetWindowLongA(hwnd_, GWL_STYLE)) | style));
@@ -42,17 +36,14 @@ void ChildWindowControl::CreateWindowNow(HWND parent) {
 void ChildWindowControl::DestroyWindowNow() { DestroyTargetWindow(hwnd_); }
 
 void ChildWindowControl::ResetProperties() {
-    left_ = top_ = width_ = height_ = 0;
+    Place(0, 0, 0, 0);
     visible_ = true;
     SetMousePointer(vbDefault);
     SetMouseIcon(nullptr);
 }
 
 void ChildWindowControl::CopyPlaceFrom(const ChildWindowControl& design) {
-    left_ = design.left_;
-    top_ = design.top_;
-    width_ = design.width_;
-    height_ = design.height_;
+    Place(design.Left(), design.Top(), design.Width(), design.Height());
     SetContainer(design.Container());
     SetMousePointer(design.MousePointer());
     SetMouseIcon(design.MouseIcon());

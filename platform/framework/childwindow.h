@@ -7,29 +7,17 @@
 
 #include "framework/control.h"
 #include "framework/mouse.h"
+#include "framework/placement.h"
 
 #include <optional>
 #include <string>
 
 namespace plat {
 
-class ChildWindowControl : public Control, public MouseTarget {
+class ChildWindowControl : public Control, public MouseTarget, public Placed {
 public:
     ChildWindowControl(ControlContainer& owner, std::string name, int16_t index,
                        EventHandlers* shared);
-
-    float Left() const { return left_; }
-    float Top() const { return top_; }
-    float Width() const { return width_; }
-    float Height() const { return height_; }
-    void SetLeft(float v) { Move(v, top_, width_, height_); }
-    void SetTop(float v) { Move(left_, v, width_, height_); }
-    void SetWidth(float v) { Move(left_, top_, v, height_); }
-    void SetHeight(float v) { Move(left_, top_, width_, v); }
-    // Missing values keep the current ones; a negative size raises 380.
-    void Move(float left, std::optional<float> top = std::nullopt,
-              std::optional<float> width = std::nullopt,
-              std::optional<float> height = std::nullopt);
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
@@ -53,11 +41,11 @@ protected:
     void OnClick() override;
     void OnWindowDestroyed() override { hwnd_ = 0; }
     HWND PointerWindow() const override { return hwnd_; }
+    void PlacementChanged() override;
 
     HWND hwnd_ = 0;
 
 private:
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
 };
 

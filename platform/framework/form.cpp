@@ -18,7 +18,7 @@ void PrepareThreadState() {
 }
 } // namespace detail
 
-Form::Form() : picture_(MakeRef<StdPicture>()) {
+Form::Form() : Placed(4800, 3600), picture_(MakeRef<StdPicture>()) {
     members_.Property("Caption", [this] { return Variant(caption_); },
                       [this](const Variant& v) { SetCaption(CStr(v)); })
         .Property("Tag", [this] { return Variant(tag_); },
@@ -30,13 +30,13 @@ Form::Form() : picture_(MakeRef<StdPicture>()) {
         .Property("ForeColor", [this] { return Variant(int32_t(ForeColor())); },
                   [this](const Variant& v) { SetForeColor(OLE_COLOR(CLng(v))); })
         .Property("hWnd", [this] { return Variant(int32_t(hwnd_)); })
-        .Property("Left", [this] { return Variant(left_); },
+        .Property("Left", [this] { return Variant(Left()); },
                   [this](const Variant& v) { SetLeft(CSng(v)); })
-        .Property("Top", [this] { return Variant(top_); },
+        .Property("Top", [this] { return Variant(Top()); },
                   [this](const Variant& v) { SetTop(CSng(v)); })
-        .Property("Width", [this] { return Variant(width_); },
+        .Property("Width", [this] { return Variant(Width()); },
                   [this](const Variant& v) { SetWidth(CSng(v)); })
-        .Property("Height", [this] { return Variant(height_); },
+        .Property("Height", [this] { return Variant(Height()); },
                   [this](const Variant& v) { SetHeight(CSng(v)); })
         .Property("ScaleWidth", [this] { return Variant(ScaleWidth()); })
         .Property("ScaleHeight", [this] { return Variant(ScaleHeight()); })
@@ -64,9 +64,9 @@ Form::~Form() {
 
 void Form::Load() {
     if (hwnd_) return;
-    RECT place{CLng(TwipsToPixels(left_)), CLng(TwipsToPixels(top_)), 0, 0};
-    place.right = place.left + CLng(TwipsToPixels(width_));
-    place.bottom = place.top + CLng(TwipsToPixels(height_));
+    RECT place{CLng(TwipsToPixels(Left())), CLng(TwipsToPixels(Top())), 0, 0};
+    place.right = place.left + CLng(TwipsToPixels(Width()));
+    place.bottom = place.top + CLng(TwipsToPixels(Height()));
     hwnd_ = CreateTargetWindow(0, place, false, caption_);
     try {
         ApplySurfaceProperties();
@@ -159,17 +159,10 @@ void Form::PaintPicture() {
 
 bool Form::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
-void Form::Move(float left, std::optional<float> top, std::optional<float> width,
-                std::optional<float> height) {
-    float w = width.value_or(width_), h = height.value_or(height_);
-    if (w < 0 || h < 0) Raise(err::InvalidPropertyValue);
-    left_ = left;
-    top_ = top.value_or(top_);
-    width_ = w;
-    height_ = h;
+void Form::PlacementChanged() {
     if (hwnd_)
-        MoveWindow(hwnd_, CLng(TwipsToPixels(left_)), CLng(TwipsToPixels(top_)),
-                   CLng(TwipsToPixels(width_)), CLng(TwipsToPixels(height_)));
+        MoveWindow(hwnd_, CLng(TwipsToPixels(Left())), CLng(TwipsToPixels(Top())),
+                   CLng(TwipsToPixels(Width())), CLng(TwipsToPixels(Height())));
 }
 
 bool Form::ContainerUserMode() const {

@@ -18,6 +18,7 @@
 #include "framework/hosting.h"
 #include "framework/members.h"
 #include "framework/mouse.h"
+#include "framework/placement.h"
 #include "framework/site.h"
 #include "framework/surface.h"
 
@@ -32,7 +33,11 @@ namespace plat {
 inline constexpr int16_t vbModeless = 0;
 inline constexpr int16_t vbModal = 1;
 
-class Form : public Object, public ControlContainer, public DrawingSurface, public MouseTarget {
+class Form : public Object,
+             public ControlContainer,
+             public DrawingSurface,
+             public MouseTarget,
+             public Placed {
 public:
     Form();
     ~Form() override;
@@ -65,18 +70,7 @@ public:
     Ref<StdPicture> Picture() const { return picture_; }
     void SetPicture(Ref<StdPicture> picture);
     bool Visible() const;
-    // Outer place and size in twips (screen).
-    float Left() const { return left_; }
-    float Top() const { return top_; }
-    float Width() const { return width_; }
-    float Height() const { return height_; }
-    void SetLeft(float v) { Move(v, top_, width_, height_); }
-    void SetTop(float v) { Move(left_, v, width_, height_); }
-    void SetWidth(float v) { Move(left_, top_, v, height_); }
-    void SetHeight(float v) { Move(left_, top_, width_, v); }
-    void Move(float left, std::optional<float> top = std::nullopt,
-              std::optional<float> width = std::nullopt,
-              std::optional<float> height = std::nullopt);
+    // Left, Top, Width, Height and Move (Placed): the outer place and size in twips.
 
     // ---- hosting user controls on the form
     // The ambient UserMode the form gives its user controls (false: a designer form);
@@ -113,6 +107,7 @@ protected:
     HWND PointerWindow() const override { return hwnd_; }
     HWND SurfaceWindow() const override { return hwnd_; }
     void OnWindowDestroyed() override { hwnd_ = 0; }
+    void PlacementChanged() override;
 
 private:
     void ResetFormProperties();
@@ -122,7 +117,6 @@ private:
     std::string caption_;
     std::string tag_;
     Ref<StdPicture> picture_;
-    float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     std::optional<bool> userMode_ = true;
     std::vector<Ref<ControlSite>> controls_;
     int32_t modalDepth_ = 0;

@@ -14,15 +14,13 @@ Ref<ControlSite> SiteUserControl(Ref<UserControl> control, const SiteOptions& op
     site->control_ = control;
     site->progId_ = options.progId.empty() ? control->ProgId() : options.progId;
     control->site_ = site.get();
-    site->left_ = options.left;
-    site->top_ = options.top;
-    site->width_ = options.width.value_or(float(control->designWidth_));
-    site->height_ = options.height.value_or(float(control->designHeight_));
+    site->Place(options.left, options.top, options.width.value_or(float(control->designWidth_)),
+                options.height.value_or(float(control->designHeight_)));
     site->visible_ = options.visible;
     try {
-        RECT place{CLng(site->left_), CLng(site->top_),
-                   CLng(site->left_) + control->designWidth_,
-                   CLng(site->top_) + control->designHeight_};
+        RECT place{CLng(site->Left()), CLng(site->Top()),
+                   CLng(site->Left()) + control->designWidth_,
+                   CLng(site->Top()) + control->designHeight_};
         control->hwnd_ = control->CreateTargetWindow(options.parentWindow, place, false);
         if (!control->enabled_) EnableWindow(control->hwnd_, FALSE_);
         control->ApplySurfaceProperties();

@@ -22,13 +22,13 @@ ControlSite::ControlSite(std::string name, Ref<Object> parentObject,
                   [this](const Variant& v) { SetVisible(CBool(v)); })
         .Property("Tag", [this] { return Variant(tag_); },
                   [this](const Variant& v) { SetTag(CStr(v)); })
-        .Property("Left", [this] { return Variant(left_); },
+        .Property("Left", [this] { return Variant(Left()); },
                   [this](const Variant& v) { SetLeft(CSng(v)); })
-        .Property("Top", [this] { return Variant(top_); },
+        .Property("Top", [this] { return Variant(Top()); },
                   [this](const Variant& v) { SetTop(CSng(v)); })
-        .Property("Width", [this] { return Variant(width_); },
+        .Property("Width", [this] { return Variant(Width()); },
                   [this](const Variant& v) { SetWidth(CSng(v)); })
-        .Property("Height", [this] { return Variant(height_); },
+        .Property("Height", [this] { return Variant(Height()); },
                   [this](const Variant& v) { SetHeight(CSng(v)); })
         .Method("Move",
                 [this, optional](Args& args) {
@@ -48,20 +48,8 @@ void ControlSite::SetVisible(bool visible) {
     if (control_) control_->ApplyVisible();
 }
 
-void ControlSite::Move(float left, std::optional<float> top, std::optional<float> width,
-                       std::optional<float> height) {
-    float w = width.value_or(width_), h = height.value_or(height_);
-    if (w < 0 || h < 0) Raise(err::InvalidPropertyValue);
-    left_ = left;
-    top_ = top.value_or(top_);
-    width_ = w;
-    height_ = h;
+void ControlSite::PlacementChanged() {
     if (control_) control_->ApplyPlacement();
-}
-
-void ControlSite::SizeChangedByControl(float width, float height) {
-    width_ = width;
-    height_ = height;
 }
 
 bool ControlSite::AmbientUserMode() const {

@@ -12,6 +12,7 @@
 #include "automation/variant.h"
 #include "framework/events.h"
 #include "framework/members.h"
+#include "framework/placement.h"
 #include "win32/types.h"
 
 #include <optional>
@@ -27,7 +28,7 @@ struct SiteOptions;
 // Error raised when a control reads ambient properties its container does not offer.
 inline constexpr int32_t kClientSiteNotAvailable = 398;
 
-class ControlSite : public Object {
+class ControlSite : public Object, public Placed {
 public:
     // `parentObject` is what the control sees as Parent; `userMode` its ambient UserMode,
     // or nothing when the container offers no ambient properties.
@@ -45,18 +46,7 @@ public:
     void SetVisible(bool visible);
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
-    float Left() const { return left_; }
-    float Top() const { return top_; }
-    float Width() const { return width_; }
-    float Height() const { return height_; }
-    void SetLeft(float v) { Move(v, top_, width_, height_); }
-    void SetTop(float v) { Move(left_, v, width_, height_); }
-    void SetWidth(float v) { Move(left_, top_, v, height_); }
-    void SetHeight(float v) { Move(left_, top_, width_, v); }
-    // Missing values keep the current ones. A negative size raises Invalid property value.
-    void Move(float left, std::optional<float> top = std::nullopt,
-              std::optional<float> width = std::nullopt,
-              std::optional<float> height = std::nullopt);
+    // Left, Top, Width, Height and Move (Placed): container pixels.
 
     // Raises 398 when the container offers no ambient properties.
     bool AmbientUserMode() const;
@@ -78,7 +68,8 @@ private:
     friend void UnsiteUserControl(ControlSite&);
     void ReportChange(std::string_view property) { changes_.emplace_back(property); }
     // The control changed its own size (pixels): the extender follows.
-    void SizeChangedByControl(float width, float height);
+    void SizeChangedByControl(float width, float height) { Place(Left(), Top(), width, height); }
+    void PlacementChanged() override;
 
     std::string name_;
     std::string progId_;
@@ -87,7 +78,6 @@ private:
     Ref<UserControl> control_; // the control knows its site by a plain pointer
     bool visible_ = true;
     std::string tag_;
-    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     EventHandlers events_;
     std::vector<std::string> changes_;
     LateMembers members_;
