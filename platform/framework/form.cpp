@@ -30,14 +30,6 @@ Form::Form() : Placed(4800, 3600), picture_(MakeRef<StdPicture>()) {
         .Property("ForeColor", [this] { return Variant(int32_t(ForeColor())); },
                   [this](const Variant& v) { SetForeColor(OLE_COLOR(CLng(v))); })
         .Property("hWnd", [this] { return Variant(int32_t(hwnd_)); })
-        .Property("Left", [this] { return Variant(Left()); },
-                  [this](const Variant& v) { SetLeft(CSng(v)); })
-        .Property("Top", [this] { return Variant(Top()); },
-                  [this](const Variant& v) { SetTop(CSng(v)); })
-        .Property("Width", [this] { return Variant(Width()); },
-                  [this](const Variant& v) { SetWidth(CSng(v)); })
-        .Property("Height", [this] { return Variant(Height()); },
-                  [this](const Variant& v) { SetHeight(CSng(v)); })
         .Property("ScaleWidth", [this] { return Variant(ScaleWidth()); })
         .Property("ScaleHeight", [this] { return Variant(ScaleHeight()); })
         .Property("Visible", [this] { return Variant(Visible()); },
@@ -53,6 +45,7 @@ Form::Form() : Placed(4800, 3600), picture_(MakeRef<StdPicture>()) {
             Hide();
             return Variant();
         });
+    AddPlacementMembers(members_);
 }
 
 Form::~Form() {

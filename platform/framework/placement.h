@@ -7,6 +7,8 @@
 
 namespace plat {
 
+class LateMembers;
+
 class Placed {
 public:
     virtual ~Placed() = default;
@@ -28,6 +30,8 @@ protected:
     explicit Placed(float width = 0, float height = 0) : width_(width), height_(height) {}
     // The window follows the new values.
     virtual void PlacementChanged() = 0;
+    // Late-bound Left, Top, Width, Height and Move(Left, [Top], [Width], [Height]).
+    void AddPlacementMembers(LateMembers& members);
     // New values without PlacementChanged (the window has them already, or has none).
     void Place(float left, float top, float width, float height);
 

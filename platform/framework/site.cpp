@@ -13,30 +13,13 @@ constexpr DispId kExtenderBase = 0x40000000;
 ControlSite::ControlSite(std::string name, Ref<Object> parentObject,
                          std::optional<bool> userMode)
     : name_(std::move(name)), parent_(std::move(parentObject)), userMode_(userMode) {
-    auto optional = [](const Args& args, size_t i) -> std::optional<float> {
-        if (i >= args.size() || args[i].IsMissing()) return std::nullopt;
-        return CSng(args[i]);
-    };
     members_.Property("Name", [this] { return Variant(name_); })
         .Property("Visible", [this] { return Variant(visible_); },
                   [this](const Variant& v) { SetVisible(CBool(v)); })
         .Property("Tag", [this] { return Variant(tag_); },
                   [this](const Variant& v) { SetTag(CStr(v)); })
-        .Property("Left", [this] { return Variant(Left()); },
-                  [this](const Variant& v) { SetLeft(CSng(v)); })
-        .Property("Top", [this] { return Variant(Top()); },
-                  [this](const Variant& v) { SetTop(CSng(v)); })
-        .Property("Width", [this] { return Variant(Width()); },
-                  [this](const Variant& v) { SetWidth(CSng(v)); })
-        .Property("Height", [this] { return Variant(Height()); },
-                  [this](const Variant& v) { SetHeight(CSng(v)); })
-        .Method("Move",
-                [this, optional](Args& args) {
-                    if (args.empty() || args.size() > 4) Raise(err::WrongArgumentCount);
-                    Move(CSng(args[0]), optional(args, 1), optional(args, 2), optional(args, 3));
-                    return Variant();
-                })
         .Property("Parent", [this] { return parent_ ? Variant(parent_) : Variant::Nothing(); });
+    AddPlacementMembers(members_);
 }
 
 ControlSite::~ControlSite() = default;
