@@ -1,0 +1,127 @@
+#include "model/SideMenuItems.h"
+
+#include "model/AddSteps.h"
+#include "model/ModelCollection.h"
+#include "model/ModelTrap.h"
+#include "model/SideMenuGroup.h"
+#include "model/SideMenuItem.h"
+#include "runtime/basSideMenu.h"
+
+namespace tavrin {
+
+plat::Collection& SideMenuItems::Items() {
+    if (!ItemCollection_) ItemCollection_ = plat::MakeRef<plat::Collection>();
+    return *ItemCollection_;
+}
+
+plat::Ref<SideMenuItem> SideMenuItems::Add(const std::string& sText, const std::string& sKey,
+                                           const plat::Variant& oIcon, const plat::Variant& /*oIconHover*/,
+                                           cSideMenuAlignment lAlignment, const plat::Variant& lForeColor,
+                                           const plat::Variant& oFont, bool bEnabled, bool bVisible,
+                                           int16_t iIconSize, const std::string& sTag,
+                                           const std::string& sToolTip, bool bLinkCursor) {
+    Trap trap(this, "Add");
+    ControlRef control;
+    plat::Ref<SideMenuItem> item;
+    plat::Ref<SideMenuItem> result;
+    plat::Variant foreColor = lForeColor;
+    plat::Variant font = oFont;
+    std::string key = sKey;
+    trap(10, [&] { ControlFromhWnd(LastControlhWnd, control); });
+    trap(20, [&] { item = plat::MakeRef<SideMenuItem>(); });
+    trap(30, [&] {
+        if (foreColor.IsMissing()) foreColor = plat::Variant(static_cast<int32_t>(ItemForeColor_));
+        if (font.IsMissing()) font = plat::Variant(CloneFont(ItemFont_));
+    });
+    trap(40, [&] { item->put_Alignment(lAlignment); });
+    trap(50, [&] { PutFonts(*item, font); });
+    trap(60, [&] { PutForeColors(*item, foreColor); });
+    trap(70, [&] {
+        item->put_Enabled(bEnabled);
+        item->put_Visible(bVisible);
+        item->put_IconSize(iIconSize);
+    });
+    trap(80, [&] { PutIcon(*item, oIcon, control); });
+    trap(90, [&] { CopyIcon(*item); });
+    trap(100, [&] { item->put_Index(Count() + 1); });
+    trap(110, [&] { key = KeyOrIndex(key, item->get_Index()); });
+    trap(120, [&] {
+        item->put_Key(key);
+        item->put_Tag(sTag);
+        item->put_Text(sText);
+        item->put_ToolTip(sToolTip);
+        item->put_LinkCursor(bLinkCursor);
+    });
+    trap(130, [&] { Items().Add(plat::Variant(item), key); });
+    trap(140, [&] { OwnerGroup_->SetColl(ItemCollection_); });
+    trap(150, [&] { OwnerGroup_->put_OrHeight(0); });
+    trap(160, [&] { result = item; });
+    trap(170, [&] {
+        if (ControlFromhWnd(LastControlhWnd, control)) RecomputeAndRedraw(control);
+    });
+    return result;
+}
+
+void SideMenuItems::Remove(const plat::Variant& Index) {
+    Trap trap(this, "Remove");
+    ControlRef control;
+    trap(10, [&] { Items().Remove(Index); });
+    trap(20, [&] { OwnerGroup_->put_OrHeight(0); });
+    trap(30, [&] {
+        if (ControlFromhWnd(LastControlhWnd, control)) RecomputeAndRedraw(control);
+    });
+}
+
+int32_t SideMenuItems::Count() {
+    Trap trap(this, "Count");
+    int32_t result = 0;
+    trap(10, [&] { result = ItemCollection_ ? ItemCollection_->Count() : 0; });
+    return result;
+}
+
+void SideMenuItems::Clear() {
+    Trap trap(this, "Clear");
+    ControlRef control;
+    bool empty = true;
+    trap(10, [&] { empty = Count() == 0; });
+    if (empty) return;
+    trap(20, [&] { RemoveAll(Items()); });
+    trap(30, [&] { OwnerGroup_->put_OrHeight(0); });
+    trap(40, [&] {
+        if (!ControlFromhWnd(LastControlhWnd, control)) return;
+        control->CheckHeightScroll();
+        control->Redraw();
+    });
+}
+
+plat::Ref<SideMenuItem> SideMenuItems::get_Item(const plat::Variant& Index) {
+    Trap trap(this, "Item");
+    plat::Ref<SideMenuItem> result;
+    trap(10, [&] { result = ItemAt(Items(), Index); });
+    return result;
+}
+
+bool SideMenuItems::Exist(const std::string& Key) { return HasKey(ItemCollection_.get(), Key); }
+
+void SideMenuItems::Init(const plat::Ref<plat::Collection>& ItemCollection, const plat::Ref<SideMenuGroup>& Group,
+                         const uint32_t& ForeColor, const plat::Ref<plat::StdFont>& Font) {
+    Trap trap(this, "Init");
+    trap(10, [&] { ItemCollection_ = ItemCollection; });
+    trap(20, [&] { OwnerGroup_ = Group; });
+    trap(30, [&] { ItemForeColor_ = ForeColor; });
+    trap(40, [&] { ItemFont_ = CloneFont(Font); });
+}
+
+const plat::DispatchTable<SideMenuItems>& SideMenuItems::Table() {
+    using I = SideMenuItems;
+    static const plat::DispatchTable<I> table = plat::Bind<I>(SideMenuItemsInterface())
+                                                    .Method("Add", &I::Add)
+                                                    .Method("Remove", &I::Remove)
+                                                    .Method("Count", &I::Count)
+                                                    .Method("Clear", &I::Clear)
+                                                    .Method("Exist", &I::Exist)
+                                                    .Get("Item", &I::get_Item);
+    return table;
+}
+
+} // namespace tavrin
