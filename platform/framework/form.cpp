@@ -66,7 +66,6 @@ void Form::Load() {
         ApplyPointer();
         LoadChildren();
         InitializeComponent();
-        PaintPicture();
         Form_Load();
     } catch (...) {
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) UnsiteUserControl(**it);
@@ -142,12 +141,11 @@ void Form::SetCaption(std::string caption) {
 
 void Form::SetPicture(Ref<StdPicture> picture) {
     picture_ = picture ? std::move(picture) : MakeRef<StdPicture>();
-    PaintPicture();
+    Cls();
 }
 
-void Form::PaintPicture() {
-    if (hwnd_ && picture_->Type() != PictureType::None)
-        DrawingSurface::PaintPicture(*picture_, 0, 0);
+void Form::PaintBackground() {
+    if (hwnd_ && picture_->Type() != PictureType::None) PaintPicture(*picture_, 0, 0);
 }
 
 bool Form::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }

@@ -111,7 +111,7 @@ protected:
 
 private:
     void ResetFormProperties();
-    void PaintPicture();
+    void PaintBackground() override;
 
     HWND hwnd_ = 0;
     std::string caption_;

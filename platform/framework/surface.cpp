@@ -42,12 +42,7 @@ DrawingSurface::~DrawingSurface() = default;
 void DrawingSurface::SetBackColor(OLE_COLOR color) {
     TranslateColor(color); // refuses a colour that names none (380)
     backColor_ = color;
-    if (HWND hwnd = SurfaceWindow()) {
-        if (auto s = GetWindowSurface(hwnd)) {
-            s->SetBackColor(TranslateColor(color));
-            s->Clear();
-        }
-    }
+    Cls();
 }
 
 void DrawingSurface::SetForeColor(OLE_COLOR color) {
@@ -89,6 +84,7 @@ void DrawingSurface::Cls() {
     Surface& s = SurfaceOf(hwnd);
     s.SetBackColor(TranslateColor(backColor_));
     s.Clear();
+    PaintBackground();
 }
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2,
@@ -129,6 +125,14 @@ void DrawingSurface::PaintPicture(const StdPicture& picture, float x, float y,
                        Pixels(srcY), Pixels(srcWidth), Pixels(srcHeight), rop);
 }
 
+float DrawingSurface::ScaleX(float value, ScaleMode from, ScaleMode to) {
+    return float(ScaleDistance(value, from, to));
+}
+
+float DrawingSurface::ScaleY(float value, ScaleMode from, ScaleMode to) {
+    return float(ScaleDistance(value, from, to));
+}
+
 float DrawingSurface::TextHeight(std::string_view text) const {
     return float(plat::TextHeight(FontSpecOf(*font_), text));
 }
@@ -159,13 +163,6 @@ void DrawingSurface::ResetSurfaceProperties() {
     font_ = MakeRef<StdFont>();
 }
 
-void DrawingSurface::ApplySurfaceProperties() {
-    if (HWND hwnd = SurfaceWindow()) {
-        if (auto s = GetWindowSurface(hwnd)) {
-            s->SetBackColor(TranslateColor(backColor_));
-            s->Clear();
-        }
-    }
-}
+void DrawingSurface::ApplySurfaceProperties() { Cls(); }
 
 } // namespace plat

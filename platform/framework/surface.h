@@ -8,6 +8,7 @@
 
 #include "automation/font.h"
 #include "automation/picture.h"
+#include "framework/twips.h"
 #include "win32/types.h"
 
 #include <cstdint>
@@ -57,6 +58,10 @@ public:
                       std::optional<float> srcX = {}, std::optional<float> srcY = {},
                       std::optional<float> srcWidth = {}, std::optional<float> srcHeight = {},
                       DWORD rop = kPaintSourceCopy);
+    // Conversions between scale modes, unrounded (ScaleX(17, Pixels, Twips) is 255).
+    static float ScaleX(float value, ScaleMode from, ScaleMode to);
+    static float ScaleY(float value, ScaleMode from, ScaleMode to);
+
     // Height and width of a text in the surface's font, pixels.
     float TextHeight(std::string_view text) const;
     float TextWidth(std::string_view text) const;
@@ -69,6 +74,9 @@ protected:
     void ResetSurfaceProperties();
     // Applies the current colours and font to a newly created window's surface.
     void ApplySurfaceProperties();
+    // What Cls and a new BackColor leave after filling with the back colour (a form's
+    // picture); nothing by default.
+    virtual void PaintBackground() {}
     // Draws a text into the whole surface with DrawTextA's flags.
     void DrawText(std::string_view text, UINT flags);
 

@@ -1,6 +1,7 @@
 #include "framework/twips.h"
 
 #include "automation/error.h"
+#include "win32/window.h"
 
 namespace plat {
 
@@ -19,6 +20,9 @@ double TwipsPerUnit(ScaleMode mode) {
 }
 
 } // namespace
+
+double ScreenWidthTwips() { return PixelsToTwips(GetSystemMetrics(SM_CXSCREEN)); }
+double ScreenHeightTwips() { return PixelsToTwips(GetSystemMetrics(SM_CYSCREEN)); }
 
 double ScaleDistance(double value, ScaleMode from, ScaleMode to) {
     return value * TwipsPerUnit(from) / TwipsPerUnit(to);

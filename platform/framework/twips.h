@@ -12,6 +12,10 @@ enum class ScaleMode : int { User = 0, Twips = 1, Points = 2, Pixels = 3, Himetr
 inline constexpr double PixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
 inline constexpr double TwipsToPixels(double twips) { return twips / kTwipsPerPixel; }
 
+// The screen's size in twips.
+double ScreenWidthTwips();
+double ScreenHeightTwips();
+
 // A horizontal or vertical distance converted between two scale modes (the screen's
 // resolution is the same both ways, so one function serves ScaleX and ScaleY). Raises
 // Invalid procedure call (5) for a mode it does not know (user scales included).

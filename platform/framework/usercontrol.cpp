@@ -95,14 +95,6 @@ void UserControl::SetHeight(float twips) {
     ApplyPlacement();
 }
 
-float UserControl::ScaleX(float value, ScaleMode from, ScaleMode to) {
-    return float(ScaleDistance(value, from, to));
-}
-
-float UserControl::ScaleY(float value, ScaleMode from, ScaleMode to) {
-    return float(ScaleDistance(value, from, to));
-}
-
 bool UserControl::Enabled() const { return enabled_; }
 
 void UserControl::SetEnabled(bool enabled) {

@@ -72,9 +72,6 @@ public:
     float Height() const;
     void SetWidth(float twips);
     void SetHeight(float twips);
-    // Conversions between scale modes, unrounded (ScaleX(17, Pixels, Twips) is 255).
-    static float ScaleX(float value, ScaleMode from, ScaleMode to);
-    static float ScaleY(float value, ScaleMode from, ScaleMode to);
 
     // False blocks mouse input to the control and its children.
     bool Enabled() const;

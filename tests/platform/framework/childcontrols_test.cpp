@@ -176,6 +176,22 @@ TEST_F(ChildControlsTest, ControlArrayElementIsCreatedHiddenWithTheDesignPropert
     }
 }
 
+TEST_F(ChildControlsTest, ElementMayBeUnloadedByItsOwnClick) {
+    Ref<Holder> h = SiteHolder();
+    h->picGroups.Load(2);
+    h->picGroups(2).Move(120, 0, 20, 20);
+    h->picGroups(2).SetVisible(true);
+    h->picGroups.On("Click", BindCallable<int16_t&>([&](int16_t& Index) {
+                        if (Index == 2) h->picGroups.Unload(2);
+                    }));
+    InjectMouseMove(125, 5);
+    InjectMouseDown(MouseButton::Left);
+    InjectMouseUp(MouseButton::Left);
+    DoEvents();
+    EXPECT_FALSE(h->picGroups.Exists(2));
+    EXPECT_EQ(GetCapture(), 0);
+}
+
 TEST_F(ChildControlsTest, UnloadingTheContainerDropsRunTimeElementsAndResetsTheDesignOnes) {
     auto h = MakeRef<Holder>();
     Ref<ControlSite> site = HostForm().AddControl(h, "Holder1");

@@ -99,6 +99,22 @@ TEST_F(FormTest, ModalFormTakesInputOthersDoNot) {
     EXPECT_TRUE(IsWindowEnabled(other.hWnd()));
 }
 
+TEST_F(FormTest, PictureIsTheBackgroundThatClsLeaves) {
+    auto dialog = MakeRef<Dialog>();
+    dialog->Move(0, 0, 40 * 15, 30 * 15);
+    dialog->Load();
+    dialog->SetBackColor(0xFFFFFF);
+    dialog->SetPicture(MakeRef<StdPicture>(PictureType::Bitmap, 4, 3, 0x0000FF));
+    dialog->PSet(1, 1, 0x00FF00);
+    dialog->PSet(10, 10, 0x00FF00);
+    dialog->Cls();
+    EXPECT_EQ(dialog->Point(1, 1), 0x0000FFu);
+    EXPECT_EQ(dialog->Point(10, 10), 0xFFFFFFu);
+    EXPECT_FLOAT_EQ(Form::ScaleX(400, ScaleMode::Pixels, ScaleMode::Twips), 6000);
+    EXPECT_DOUBLE_EQ(ScreenWidthTwips(), 1024 * 15.0);
+    dialog->Unload();
+}
+
 TEST_F(FormTest, CancelledUnloadKeepsTheFormLoaded) {
     auto dialog = MakeRef<Dialog>();
     dialog->Load();

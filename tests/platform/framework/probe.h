@@ -52,6 +52,12 @@ public:
     }
     void UserControl_Terminate() override { Log().push_back("Terminate"); }
     void UserControl_KeyPress(int16_t& KeyAscii) override { RaiseEvent("KeyPress", KeyAscii); }
+    void UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift) override {
+        Log().push_back(Row("KeyDown %.0f %.0f", KeyCode, Shift));
+    }
+    void UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift) override {
+        Log().push_back(Row("KeyUp %.0f %.0f", KeyCode, Shift));
+    }
     void UserControl_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y) override {
         Log().push_back(Row("MouseDown %.0f %.0f %g %g", Button, Shift, X, Y));
     }

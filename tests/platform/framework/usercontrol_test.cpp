@@ -83,11 +83,17 @@ TEST_F(UserControlTest, KeyPressHandlerSettingKeyAsciiToZeroHandsZeroBack) {
     EXPECT_EQ(seen, 'x');
     EXPECT_EQ(SendMessageA(probe->hWnd(), WM_CHAR, 'y', 0), 'y');
 
-    // Injected keys reach the focused control the same way.
+    // Injected keys reach the focused control the same way, with the shift state.
     SetFocus(probe->hWnd());
-    InjectChar('q');
-    DoEvents();
-    EXPECT_EQ(seen, 'q');
+    probe->own.clear();
+    for (auto key : std::vector<std::function<void()>>{
+             [] { InjectKeyDown(VK_SHIFT); }, [] { InjectKeyDown('Q'); }, [] { InjectChar('Q'); },
+             [] { InjectKeyUp('Q'); }, [] { InjectKeyUp(VK_SHIFT); }}) {
+        key();
+        DoEvents(); // the shift state is read when the key is delivered
+    }
+    EXPECT_EQ(seen, 'Q');
+    EXPECT_EQ(probe->own, (Rows{"KeyDown 16 1", "KeyDown 81 1", "KeyUp 81 1", "KeyUp 16 0"}));
 }
 
 TEST_F(UserControlTest, EventsReachTheHostByNameWithArgumentsReadBack) {
