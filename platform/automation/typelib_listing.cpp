@@ -32,6 +32,7 @@ std::string Uuid(const Guid& g) {
 std::string DefaultText(const Variant& v) {
     if (v.IsString()) return Quote(v.AsString());
     if (v.Type() == VarType::Boolean) return CStr(CInt(v));
+    if (v.IsObject()) return v.IsNothing() ? "0" : "<object>"; // an object default is a pointer
     return CStr(v);
 }
 

@@ -155,3 +155,13 @@ library BoxLib
     EXPECT_EQ(s.lib.FindClass("box"), &s.box);
     EXPECT_EQ(s.lib.FindClass("Boxes"), nullptr);
 }
+
+TEST(FormatTypeLib, ObjectDefaultIsListedAsNullPointer) {
+    InterfaceInfo i("_Pics", Guid::Of("AAAAAAAA-0000-0000-0000-000000000010"), iface::Dual);
+    i.Method("Show", 1, {}, {Param("oPicture", TypeDesc::Picture()).Default(Variant::Nothing())});
+    TypeLibInfo lib;
+    lib.name = "PicLib";
+    lib.interfaces = {&i};
+    EXPECT_NE(FormatTypeLib(lib).find("defaultvalue(0)] StdPicture* oPicture"), std::string::npos)
+        << FormatTypeLib(lib);
+}
