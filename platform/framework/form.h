@@ -104,6 +104,7 @@ protected:
     void OnClick() override { Form_Click(); }
     void OnKeyDown(int16_t& keyCode, int16_t& shift) override { Form_KeyDown(keyCode, shift); }
     Ref<Object> KeepAlive() override { return Ref<Object>(this); }
+    bool TakesFocus() const override { return true; }
     HWND PointerWindow() const override { return hwnd_; }
     HWND SurfaceWindow() const override { return hwnd_; }
     void OnWindowDestroyed() override { hwnd_ = 0; }

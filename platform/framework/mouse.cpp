@@ -75,6 +75,7 @@ LRESULT Route(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
         if (GetCapture() != hwnd) SetCapture(hwnd);
+        if (target->TakesFocus() && GetFocus() != hwnd) SetFocus(hwnd);
         tPressed = hwnd;
         target->OnMouseDown(PressedButton(msg), ShiftState(w), x, y);
         return 0;
@@ -140,6 +141,18 @@ MouseTarget::~MouseTarget() = default;
 MouseTarget* TargetOfWindow(HWND hwnd) {
     auto it = tTargets.find(hwnd);
     return it == tTargets.end() ? nullptr : it->second;
+}
+
+Ref<StdPicture> CurrentMouseIcon() {
+    HWND hwnd = GetCapture();
+    if (!hwnd) {
+        POINT p;
+        GetCursorPos(&p);
+        hwnd = WindowFromPoint(p);
+    }
+    MouseTarget* target = TargetOfWindow(hwnd);
+    if (!target || target->MousePointer() != vbCustom) return nullptr;
+    return target->MouseIcon();
 }
 
 HWND MouseTarget::CreateTargetWindow(HWND parent, RECT place, bool visible,

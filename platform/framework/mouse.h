@@ -57,6 +57,8 @@ public:
     virtual void OnKeyUp(int16_t& keyCode, int16_t& shift) { (void)keyCode, (void)shift; }
     // The window's client size changed.
     virtual void OnResized() {}
+    // Whether a press gives the window the keyboard focus (user controls and forms do).
+    virtual bool TakesFocus() const { return false; }
     // Keeps the target's object alive while one of its events runs (null for members of
     // another object, which that object keeps alive).
     virtual Ref<Object> KeepAlive() { return nullptr; }
@@ -81,5 +83,10 @@ private:
 
 // The MouseTarget of a framework window, or null.
 MouseTarget* TargetOfWindow(HWND hwnd);
+
+// The icon shown as the pointer now: the MouseIcon of the control whose window decides
+// the pointer (the capturing window, else the one under the pointer) when its
+// MousePointer is 99; null when the default pointer shows.
+Ref<StdPicture> CurrentMouseIcon();
 
 } // namespace plat

@@ -131,6 +131,7 @@ protected:
     void OnKeyUp(int16_t& keyCode, int16_t& shift) override;
     void OnResized() override;
     Ref<Object> KeepAlive() override;
+    bool TakesFocus() const override { return true; }
 
     HWND SurfaceWindow() const override { return hwnd_; }
 

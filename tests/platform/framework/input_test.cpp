@@ -104,6 +104,19 @@ TEST_F(InputTest, DisabledParentBlocksInputToItsChildren) {
     EXPECT_EQ(panel->own, (Rows{"MouseDown 1 0 5 5", "MouseUp 1 0 5 5"}));
 }
 
+TEST_F(InputTest, PressGivesAUserControlTheFocusButNotALabel) {
+    Ref<Panel> panel = SitePanel();
+    SetFocus(form->hWnd());
+    MoveTo(145, 55); // the label
+    Press();
+    Release();
+    EXPECT_EQ(GetFocus(), form->hWnd());
+    MoveTo(105, 55);
+    Press();
+    Release();
+    EXPECT_EQ(GetFocus(), panel->hWnd());
+}
+
 TEST_F(InputTest, ClickNeedsPressAndReleaseOverTheSameControl) {
     Ref<Panel> panel = SitePanel();
     MoveTo(145, 55);
@@ -117,10 +130,12 @@ TEST_F(InputTest, ClickNeedsPressAndReleaseOverTheSameControl) {
 
 TEST_F(InputTest, PointerShownOverAControlFollowsItsMousePointer) {
     Ref<Panel> panel = SitePanel();
-    panel->SetMouseIcon(MakeRef<StdPicture>(PictureType::Icon, 32, 32));
+    auto hand = MakeRef<StdPicture>(PictureType::Icon, 32, 32);
+    panel->SetMouseIcon(hand);
     panel->SetMousePointer(vbCustom);
     MoveTo(105, 55);
     EXPECT_EQ(CurrentCursorShape(), vbCustom);
+    EXPECT_EQ(CurrentMouseIcon(), hand);
     MoveTo(112, 63); // over the picture box, which keeps the default pointer
     EXPECT_EQ(CurrentCursorShape(), vbDefault);
     panel->pic.SetMousePointer(vbCustom);
@@ -128,6 +143,7 @@ TEST_F(InputTest, PointerShownOverAControlFollowsItsMousePointer) {
     panel->SetMousePointer(vbDefault);
     MoveTo(105, 55);
     EXPECT_EQ(CurrentCursorShape(), vbDefault);
+    EXPECT_EQ(CurrentMouseIcon(), nullptr);
     EXPECT_THROW(panel->SetMousePointer(5), VbError);
 }
 
