@@ -1,0 +1,61 @@
+#pragma once
+// What the thumb (VScrollBar) and the arrow buttons (VBtnUp, VBtnDown) share: the colour
+// style C and the flag En, the pressed state and the hover test with the mouse capture,
+// and their pictures, held in a control array of hidden images named `img`.
+
+#include "framework/controlarray.h"
+#include "framework/image.h"
+#include "framework/usercontrol.h"
+#include "runtime/trap.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+class ScrollPart : public plat::UserControl {
+public:
+    int32_t get_C() const { return C_; }
+    // Stores the colour style (no range test) and repaints.
+    void put_C(int32_t v);
+    bool get_En() const { return En_; }
+    // Stores the flag and repaints.
+    void put_En(bool v);
+
+    // State, for the scroll bar and tests.
+    const std::string& MouseState() const { return MouseState_; }
+    bool MouseInside() const { return MouseInside_; }
+
+    // Pictures 1 .. count, "<class>.img1" ... of the library's artwork.
+    plat::ControlArray<plat::Image> img;
+
+protected:
+    // `name` is the class ("VScrollBar", "VBtnUp"), which names its trap reports and its
+    // pictures.
+    ScrollPart(std::string_view name, int16_t pictures);
+    void InitializeComponent() override;
+
+    Trap MakeTrap(std::string_view procName) const {
+        return Trap(ObjectKind::UserControl, name_, procName);
+    }
+    // `control` is the part as its own code passes itself on (its "hWnd", "ScaleWidth" and
+    // "ScaleHeight" are read by name). Outside is X < 0, Y < 0, X > ScaleWidth or
+    // Y > ScaleHeight (the edges count as inside). Leaving releases the capture and entering
+    // takes it, unless the part is pressed; MouseInside follows. True when outside.
+    bool MouseOut(const plat::Ref<plat::Object>& control, float& X, float& Y);
+    bool Pressed() const { return MouseState_ == "down"; }
+    // The repaint after a put of C or En.
+    virtual void Repaint() = 0;
+
+    std::string_view name_;
+    std::string MouseState_; // "down" from a press until the release, else ""
+    bool MouseInside_ = false;
+    int32_t C_ = 0;
+    bool En_ = false;
+
+private:
+    int16_t pictures_;
+};
+
+} // namespace tavrin

@@ -1,0 +1,105 @@
+#pragma once
+// A real scroll bar sited on a shown test form, driven by injected input on the virtual
+// clock. Its Change and Scroll events are recorded one row per event: "<ms> <event> <Value>".
+
+#include "framework/form.h"
+#include "framework/msgbox.h"
+#include "resources/artwork.h"
+#include "scrollbar/xpVScroll.h"
+#include "support/message_log.h"
+#include "win32/clock.h"
+#include "win32/input.h"
+#include "win32/message.h"
+#include "win32/window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sbtest {
+
+using namespace plat;
+using tavrin::xpVScroll;
+using Rows = std::vector<std::string>;
+
+// A pixel of one of the library's pictures.
+inline uint32_t ArtworkPixel(std::string_view name, int32_t x, int32_t y) {
+    const tavrin::ArtworkImage* image = tavrin::FindArtwork(name);
+    EXPECT_NE(image, nullptr) << name;
+    return image ? image->pixels[size_t(y) * size_t(image->width) + size_t(x)] : 0;
+}
+
+class ScrollBarTest : public testsupport::WindowsTest {
+protected:
+    // The bar's place on the form (client pixels) and its height.
+    static constexpr int32_t kLeft = 100;
+    static constexpr int32_t kTop = 10;
+    static constexpr int32_t kHeight = 364;
+
+    void SetUp() override {
+        testsupport::WindowsTest::SetUp();
+        ClearMsgBoxRecords();
+        form = MakeRef<Form>();
+        form->Move(0, 0, 400 * 15, 420 * 15);
+        form->Show();
+        Site(nullptr);
+    }
+    void TearDown() override {
+        site.reset();
+        bar.reset();
+        form->Unload();
+        form.reset();
+        testsupport::WindowsTest::TearDown();
+    }
+
+    // Sites a new bar (or one from a stored bag) 364 pixels high; Max is put again after the
+    // resize, as the side menu's layout does.
+    void Site(PropertyBag* stored) {
+        if (site) form->RemoveControl(*site);
+        bar = MakeRef<xpVScroll>();
+        site = form->AddControl(bar, "VS", stored);
+        site->Move(kLeft, kTop, 17, kHeight);
+        bar->put_Max(bar->get_Max());
+        site->Events().OnAny([this](std::string_view name, Args&) {
+            events.push_back(std::to_string(Now()) + " " + std::string(name) + " " +
+                             std::to_string(bar->get_Value()));
+        });
+        events.clear();
+        site->ClearPropertyChanges();
+    }
+
+    static int64_t Now() { return CurrentClock().Now(); }
+    static void Advance(int64_t ms) { CurrentVirtualClock()->Advance(ms); }
+
+    // Screen point of a point in the client pixels of a window.
+    static POINT ScreenOf(HWND hwnd, int32_t x, int32_t y) {
+        POINT p{x, y};
+        ClientToScreen(hwnd, &p);
+        return p;
+    }
+    // Pointer moves to (x, y) of the bar.
+    void MoveTo(int32_t x, int32_t y) const {
+        POINT p = ScreenOf(bar->hWnd(), x, y);
+        InjectMouseMove(p.x, p.y);
+        DoEvents();
+    }
+    static void Press(MouseButton b = MouseButton::Left) {
+        InjectMouseDown(b);
+        DoEvents();
+    }
+    static void Release(MouseButton b = MouseButton::Left) {
+        InjectMouseUp(b);
+        DoEvents();
+    }
+
+    float ThumbTop() const { return bar->VScrollBar1.Extender().Top(); }
+    float ThumbHeight() const { return bar->VScrollBar1.Extender().Height(); }
+
+    Ref<Form> form;
+    Ref<xpVScroll> bar;
+    Ref<ControlSite> site;
+    Rows events;
+};
+
+} // namespace sbtest
