@@ -30,6 +30,25 @@ inline uint32_t ArtworkPixel(std::string_view name, int32_t x, int32_t y) {
     return image ? image->pixels[size_t(y) * size_t(image->width) + size_t(x)] : 0;
 }
 
+// True when the surface shows the named picture at (x0, y0), every pixel; else prints the
+// first pixel that differs.
+inline ::testing::AssertionResult ShowsArtwork(const DrawingSurface& surface,
+                                               std::string_view name, int32_t x0 = 0,
+                                               int32_t y0 = 0) {
+    const tavrin::ArtworkImage* image = tavrin::FindArtwork(name);
+    if (!image) return ::testing::AssertionFailure() << "no picture " << name;
+    for (int32_t y = 0; y < image->height; ++y)
+        for (int32_t x = 0; x < image->width; ++x) {
+            uint32_t want = ArtworkPixel(name, x, y);
+            uint32_t got = surface.Point(float(x0 + x), float(y0 + y));
+            if (got != want)
+                return ::testing::AssertionFailure()
+                       << name << " pixel (" << x << ", " << y << "): got 0x" << std::hex << got
+                       << ", want 0x" << want;
+        }
+    return ::testing::AssertionSuccess();
+}
+
 class ScrollBarTest : public testsupport::WindowsTest {
 protected:
     // The bar's place on the form (client pixels) and its height.
