@@ -4,16 +4,22 @@
 #include "automation/error.h"
 #include "framework/twips.h"
 #include "framework/usercontrol.h"
+#include "win32/clock.h"
 #include "win32/input.h"
 #include "win32/message.h"
+#include "win32/timer.h"
 #include "win32/window.h"
 
 namespace plat {
 
 namespace detail {
 void PrepareThreadState() {
+    // Each call reaches the thread-local state of one part of the windows layer.
     (void)IsWindow(0);
     (void)GetCapture();
+    (void)KillTimer(0, 0);
+    (void)HasPendingMessages();
+    (void)CurrentClock();
     (void)TargetOfWindow(0);
 }
 } // namespace detail

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace fwtest {
 namespace {
 
@@ -141,6 +143,21 @@ TEST_F(FormTest, DefaultInstanceLoadsAnewAfterAnUnload) {
                                "Form_Load Tavrin About", "Form_Activate"}));
     EXPECT_EQ(again.Tag(), ""); // design values again
     again.Unload();
+}
+
+TEST_F(FormTest, EachThreadHasItsOwnDefaultInstanceAndMayEndWithItLoaded) {
+    About* mine = &DefaultInstance<About>();
+    About* theirs = nullptr;
+    bool loadedThere = false;
+    std::thread other([&] {
+        theirs = &DefaultInstance<About>();
+        theirs->Show();
+        loadedThere = IsWindow(theirs->hWnd()) != 0;
+    }); // the thread ends with its form loaded: its world goes with it
+    other.join();
+    EXPECT_NE(mine, theirs);
+    EXPECT_TRUE(loadedThere);
+    EXPECT_FALSE(mine->IsLoaded());
 }
 
 TEST_F(FormTest, FormIsLateBoundWithItsPropertiesAndSitedControls) {
