@@ -123,3 +123,6 @@ private:
 };
 
 } // namespace plat
+
+// Control::OwnerAs, which binding events needs, is defined with the container.
+#include "framework/container.h"

@@ -64,6 +64,11 @@ public:
     HWND hWnd() const override { return hwnd_; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
+    // The form's name and class as its form file records them ("Form1", "Tavrin.Form").
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& ProgId() const { return progId_; }
+    void SetProgId(std::string progId) { progId_ = std::move(progId); }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     // The background picture, painted at the top left; never null (empty when none).
@@ -115,6 +120,8 @@ private:
     void PaintBackground() override;
 
     HWND hwnd_ = 0;
+    std::string name_ = "Form1";
+    std::string progId_ = "Tavrin.Form";
     std::string caption_;
     std::string tag_;
     Ref<StdPicture> picture_;

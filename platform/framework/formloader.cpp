@@ -87,6 +87,8 @@ void LoadControl(Form& form, const FormRecord& record) {
 Ref<Form> LoadForm(const FormRecord& record, std::optional<bool> userMode) {
     auto form = MakeRef<Form>();
     form->SetAmbientUserMode(userMode);
+    form->SetProgId(record.progId);
+    form->SetName(record.name);
     try {
         for (const auto& entry : record.extender.Entries()) ApplyFormEntry(*form, record, entry);
         if (!record.bag.empty()) Fail(record, "the form itself stores no properties");
@@ -99,10 +101,10 @@ Ref<Form> LoadForm(const FormRecord& record, std::optional<bool> userMode) {
     return form;
 }
 
-FormRecord SaveForm(Form& form, std::string progId) {
+FormRecord SaveForm(Form& form) {
     FormRecord record;
-    record.progId = std::move(progId);
-    record.name = "Form";
+    record.progId = form.ProgId();
+    record.name = form.Name();
     if (!form.Caption().empty()) record.extender.Set("Caption", Variant(form.Caption()));
     if (!form.Tag().empty()) record.extender.Set("Tag", Variant(form.Tag()));
     record.extender.Set("Left", Variant(form.Left()));

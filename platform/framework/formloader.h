@@ -24,8 +24,8 @@ namespace plat {
 // A new, loaded (not shown) form built from the record. `userMode` is the ambient UserMode
 // its controls see (false: a designer).
 Ref<Form> LoadForm(const FormRecord& record, std::optional<bool> userMode = true);
-// The records of a loaded form; `progId` is the class written for the form itself.
-FormRecord SaveForm(Form& form, std::string progId = "Tavrin.Form");
+// The records of a loaded form (its own class and name from the form's ProgId and Name).
+FormRecord SaveForm(Form& form);
 
 // The same through a form file on disk.
 Ref<Form> LoadFormFromFile(const std::string& path, std::optional<bool> userMode = true);

@@ -63,11 +63,14 @@ TEST_F(FormLoaderTest, FormFileRoundTripRestoresEveryControl) {
     last->color = 9;
     a->Move(10.5f, 20, 30, 40);
     a->SetTag("true");
+    Probe* firstProbe = last;
     f.AddControl("FrameworkTest.Probe", "Second")->SetVisible(false);
+    last->buddy = Ref<Object>(firstProbe); // a reference to another control of the form
 
     FormRecord saved = SaveForm(f);
     std::string text = FormatForm(saved);
     loaded = LoadForm(ParseForm(text));
+    EXPECT_NE(text.find("Buddy = Control(First)"), std::string::npos) << text;
 
     ASSERT_EQ(loaded->Controls().size(), 2u);
     Ref<ControlSite> first = loaded->FindControl("first");
@@ -75,7 +78,9 @@ TEST_F(FormLoaderTest, FormFileRoundTripRestoresEveryControl) {
     EXPECT_EQ(static_cast<Probe*>(first->Control())->color, 9);
     EXPECT_FLOAT_EQ(first->Left(), 10.5f);
     EXPECT_EQ(first->Tag(), "true");
-    EXPECT_FALSE(loaded->FindControl("Second")->Visible());
+    Ref<ControlSite> second = loaded->FindControl("Second");
+    EXPECT_FALSE(second->Visible());
+    EXPECT_EQ(static_cast<Probe*>(second->Control())->buddy.get(), first->Control());
     EXPECT_EQ(loaded->Caption(), "Menü");
     EXPECT_EQ(SaveForm(*loaded), saved);
     EXPECT_EQ(FormatForm(SaveForm(*loaded)), text);

@@ -31,6 +31,7 @@ public:
     explicit Probe(std::vector<std::string>* log = nullptr) : log_(log) { SetDesignSize(40, 30); }
 
     int32_t color = 0;
+    Ref<Object> buddy; // another control of the form, stored by its name
     std::vector<std::string> own; // used when no shared log is given
 
     std::vector<std::string>& Log() { return log_ ? *log_ : own; }
@@ -42,10 +43,12 @@ public:
     void UserControl_ReadProperties(PropertyBag& bag) override {
         Log().push_back("ReadProperties");
         color = CLng(bag.ReadProperty("Color", int16_t(5)));
+        buddy = CObj(bag.ReadProperty("Buddy", Variant::Nothing()));
     }
     void UserControl_WriteProperties(PropertyBag& bag) override {
         Log().push_back("WriteProperties");
         bag.WriteProperty("Color", color, int16_t(5));
+        bag.WriteProperty("Buddy", buddy ? Variant(buddy) : Variant::Nothing(), Variant::Nothing());
     }
     void UserControl_Resize() override {
         Log().push_back(Row("Resize %.0f x %.0f", ScaleWidth(), ScaleHeight()));
