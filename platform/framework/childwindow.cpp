@@ -7,8 +7,8 @@
 
 namespace plat {
 
-ChildWindowControl::ChildWindowControl(ControlContainer& owner, std::string name,
-                                       int16_t index, EventHandlers* shared)
+ChildWindowControl::ChildWindowControl(ControlContainer& owner, std::string name, int16_t index,
+                                       EventHandlers* shared)
     : Control(owner, std::move(name), index, shared) {}
 
 void ChildWindowControl::PlacementChanged() {
@@ -33,7 +33,9 @@ void ChildWindowControl::CreateWindowNow(HWND parent) {
     if (visible_) ShowWindow(hwnd_, SW_SHOW);
 }
 
-void ChildWindowControl::DestroyWindowNow() { DestroyTargetWindow(hwnd_); }
+void ChildWindowControl::DestroyWindowNow() {
+    DestroyTargetWindow(hwnd_);
+}
 
 void ChildWindowControl::ResetProperties() {
     Place(0, 0, 0, 0);
@@ -61,6 +63,8 @@ void ChildWindowControl::OnMouseUp(int16_t button, int16_t shift, float x, float
     RaiseEvent("MouseUp", button, shift, x, y);
 }
 
-void ChildWindowControl::OnClick() { RaiseEvent("Click"); }
+void ChildWindowControl::OnClick() {
+    RaiseEvent("Click");
+}
 
 } // namespace plat

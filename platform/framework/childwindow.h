@@ -15,7 +15,7 @@
 namespace plat {
 
 class ChildWindowControl : public Control, public MouseTarget, public Placed {
-public:
+  public:
     ChildWindowControl(ControlContainer& owner, std::string name, int16_t index,
                        EventHandlers* shared);
 
@@ -24,7 +24,7 @@ public:
 
     HWND Window() const override { return hwnd_; }
 
-protected:
+  protected:
     void CreateWindowNow(HWND parent) override;
     void DestroyWindowNow() override;
     void ResetProperties() override;
@@ -45,7 +45,7 @@ protected:
 
     HWND hwnd_ = 0;
 
-private:
+  private:
     bool visible_ = true;
 };
 

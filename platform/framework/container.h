@@ -14,7 +14,7 @@
 namespace plat {
 
 class ControlContainer {
-public:
+  public:
     ControlContainer() = default;
     ControlContainer(const ControlContainer&) = delete;
     ControlContainer& operator=(const ControlContainer&) = delete;
@@ -28,13 +28,13 @@ public:
     // Raises when the container offers no ambient properties.
     virtual bool ContainerUserMode() const = 0;
 
-protected:
+  protected:
     // Loads every child in declaration order (after the window was created).
     void LoadChildren();
     // Unloads every child in reverse order (before the window is destroyed).
     void UnloadChildren();
 
-private:
+  private:
     friend class ContainerChild;
     std::vector<ContainerChild*> children_;
 };

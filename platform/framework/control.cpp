@@ -49,12 +49,14 @@ void Control::RaiseArgs(std::string_view event, Args& args) {
 void ControlContainer::LoadChildren() {
     // A copy: loading a child may declare no new children, but keep the walk safe anyway.
     std::vector<ContainerChild*> list = children_;
-    for (ContainerChild* child : list) child->LoadWithContainer();
+    for (ContainerChild* child : list)
+        child->LoadWithContainer();
 }
 
 void ControlContainer::UnloadChildren() {
     std::vector<ContainerChild*> list = children_;
-    for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)->UnloadWithContainer();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        (*it)->UnloadWithContainer();
 }
 
 } // namespace plat

@@ -27,7 +27,7 @@ class ControlContainer;
 
 // What a container loads and unloads with itself: a control or a control array.
 class ContainerChild {
-public:
+  public:
     explicit ContainerChild(ControlContainer& owner);
     ContainerChild(const ContainerChild&) = delete;
     ContainerChild& operator=(const ContainerChild&) = delete;
@@ -35,19 +35,19 @@ public:
 
     ControlContainer& Owner() const { return owner_; }
 
-protected:
+  protected:
     friend class ControlContainer;
     // Called by the container, in declaration order, once its window exists.
     virtual void LoadWithContainer() = 0;
     // Called by the container, in reverse order, before its window goes.
     virtual void UnloadWithContainer() = 0;
 
-private:
+  private:
     ControlContainer& owner_;
 };
 
 class Control {
-public:
+  public:
     Control(ControlContainer& owner, std::string name, int16_t index = -1,
             EventHandlers* shared = nullptr);
     Control(const Control&) = delete;
@@ -87,7 +87,7 @@ public:
     // Destroys the window and puts every property back to its default.
     void Unload();
 
-protected:
+  protected:
     virtual void CreateWindowNow(HWND parent) = 0;
     virtual void DestroyWindowNow() = 0;
     virtual void ResetProperties() = 0;
@@ -99,7 +99,7 @@ protected:
     }
     void RaiseArgs(std::string_view event, Args& args);
 
-private:
+  private:
     // Loads and unloads a control that is no array element with its container.
     struct Registration : ContainerChild {
         Registration(ControlContainer& owner, Control& control)

@@ -19,12 +19,13 @@
 namespace plat {
 
 template <class T> class ControlArray : public ContainerChild {
-public:
+  public:
     ControlArray(ControlContainer& owner, std::string name, int16_t firstDesign = 0,
                  int16_t lastDesign = -1)
         : ContainerChild(owner), name_(std::move(name)), firstDesign_(firstDesign),
           lastDesign_(lastDesign < firstDesign ? firstDesign : lastDesign) {
-        for (int16_t i = firstDesign_; i <= lastDesign_; ++i) Create(i);
+        for (int16_t i = firstDesign_; i <= lastDesign_; ++i)
+            Create(i);
     }
 
     const std::string& Name() const { return name_; }
@@ -68,9 +69,10 @@ public:
     auto begin() const { return elements_.begin(); }
     auto end() const { return elements_.end(); }
 
-protected:
+  protected:
     void LoadWithContainer() override {
-        for (auto& [index, element] : elements_) element->Load();
+        for (auto& [index, element] : elements_)
+            element->Load();
     }
     void UnloadWithContainer() override {
         for (auto it = elements_.begin(); it != elements_.end();) {
@@ -85,7 +87,7 @@ protected:
         }
     }
 
-private:
+  private:
     bool IsDesign(int16_t index) const { return index >= firstDesign_ && index <= lastDesign_; }
     T& Create(int16_t index) {
         auto element = std::make_unique<T>(Owner(), name_, index, &events_);

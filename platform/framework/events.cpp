@@ -6,13 +6,17 @@ namespace plat {
 
 void EventHandlers::On(std::string_view name, Handler handler) {
     std::string key = FoldCase(name);
-    if (handler) byName_[key] = std::move(handler);
-    else byName_.erase(key);
+    if (handler)
+        byName_[key] = std::move(handler);
+    else
+        byName_.erase(key);
 }
 
 void EventHandlers::On(DispId id, Handler handler) {
-    if (handler) byId_[id] = std::move(handler);
-    else byId_.erase(id);
+    if (handler)
+        byId_[id] = std::move(handler);
+    else
+        byId_.erase(id);
 }
 
 void EventHandlers::Clear() {
@@ -24,8 +28,10 @@ void EventHandlers::Clear() {
 bool EventHandlers::Raise(std::string_view name, DispId id, Args& args) const {
     // Copies: a handler may replace or remove itself (or the whole table) while it runs.
     Handler handler;
-    if (auto it = byName_.find(FoldCase(name)); it != byName_.end()) handler = it->second;
-    else if (auto jt = byId_.find(id); id != kNoDispId && jt != byId_.end()) handler = jt->second;
+    if (auto it = byName_.find(FoldCase(name)); it != byName_.end())
+        handler = it->second;
+    else if (auto jt = byId_.find(id); id != kNoDispId && jt != byId_.end())
+        handler = jt->second;
     AnyHandler any = any_;
     if (handler) handler(args);
     if (any) any(name, args);

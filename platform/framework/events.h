@@ -20,7 +20,7 @@ namespace plat {
 inline constexpr DispId kNoDispId = -1;
 
 class EventHandlers {
-public:
+  public:
     using AnyHandler = std::function<void(std::string_view name, Args& args)>;
 
     // One handler per event; a later registration replaces the earlier one, an empty
@@ -34,7 +34,7 @@ public:
     // catch-all. Returns true when any handler ran.
     bool Raise(std::string_view name, DispId id, Args& args) const;
 
-private:
+  private:
     std::map<std::string, Handler> byName_; // folded names
     std::map<DispId, Handler> byId_;
     AnyHandler any_;

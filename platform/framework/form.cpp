@@ -25,23 +25,30 @@ void PrepareThreadState() {
 } // namespace detail
 
 Form::Form() : Placed(4800, 3600), picture_(MakeRef<StdPicture>()) {
-    members_.Property("Caption", [this] { return Variant(caption_); },
-                      [this](const Variant& v) { SetCaption(CStr(v)); })
-        .Property("Tag", [this] { return Variant(tag_); },
-                  [this](const Variant& v) { SetTag(CStr(v)); })
-        .Property("Font", [this] { return Variant(Font()); },
-                  [this](const Variant& v) { SetFont(CFont(v)); })
-        .Property("BackColor", [this] { return Variant(int32_t(BackColor())); },
-                  [this](const Variant& v) { SetBackColor(OLE_COLOR(CLng(v))); })
-        .Property("ForeColor", [this] { return Variant(int32_t(ForeColor())); },
-                  [this](const Variant& v) { SetForeColor(OLE_COLOR(CLng(v))); })
+    members_
+        .Property(
+            "Caption", [this] { return Variant(caption_); },
+            [this](const Variant& v) { SetCaption(CStr(v)); })
+        .Property(
+            "Tag", [this] { return Variant(tag_); }, [this](const Variant& v) { SetTag(CStr(v)); })
+        .Property(
+            "Font", [this] { return Variant(Font()); },
+            [this](const Variant& v) { SetFont(CFont(v)); })
+        .Property(
+            "BackColor", [this] { return Variant(int32_t(BackColor())); },
+            [this](const Variant& v) { SetBackColor(OLE_COLOR(CLng(v))); })
+        .Property(
+            "ForeColor", [this] { return Variant(int32_t(ForeColor())); },
+            [this](const Variant& v) { SetForeColor(OLE_COLOR(CLng(v))); })
         .Property("hWnd", [this] { return Variant(int32_t(hwnd_)); })
         .Property("ScaleWidth", [this] { return Variant(ScaleWidth()); })
         .Property("ScaleHeight", [this] { return Variant(ScaleHeight()); })
-        .Property("Visible", [this] { return Variant(Visible()); },
-                  [this](const Variant& v) { CBool(v) ? Show() : Hide(); })
-        .Property("Picture", [this] { return Variant(picture_); },
-                  [this](const Variant& v) { SetPicture(RefCast<StdPicture>(CObj(v))); })
+        .Property(
+            "Visible", [this] { return Variant(Visible()); },
+            [this](const Variant& v) { CBool(v) ? Show() : Hide(); })
+        .Property(
+            "Picture", [this] { return Variant(picture_); },
+            [this](const Variant& v) { SetPicture(RefCast<StdPicture>(CObj(v))); })
         .Method("Show",
                 [this](Args& args) {
                     Show(args.empty() || args[0].IsMissing() ? vbModeless : CInt(args[0]));
@@ -56,7 +63,8 @@ Form::Form() : Placed(4800, 3600), picture_(MakeRef<StdPicture>()) {
 
 Form::~Form() {
     // Sited controls terminate with the form; Form_Unload does not run here.
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) UnsiteUserControl(**it);
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        UnsiteUserControl(**it);
     controls_.clear();
     DestroyTargetWindow(hwnd_);
 }
@@ -74,7 +82,8 @@ void Form::Load() {
         InitializeComponent();
         Form_Load();
     } catch (...) {
-        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) UnsiteUserControl(**it);
+        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+            UnsiteUserControl(**it);
         controls_.clear();
         UnloadChildren();
         DestroyTargetWindow(hwnd_);
@@ -126,7 +135,8 @@ bool Form::Unload() {
     if (cancel != 0 || !hwnd_) return cancel == 0;
     std::vector<Ref<ControlSite>> sited = std::move(controls_);
     controls_.clear();
-    for (auto it = sited.rbegin(); it != sited.rend(); ++it) UnsiteUserControl(**it);
+    for (auto it = sited.rbegin(); it != sited.rend(); ++it)
+        UnsiteUserControl(**it);
     UnloadChildren();
     DestroyTargetWindow(hwnd_);
     ResetFormProperties();
@@ -154,7 +164,9 @@ void Form::PaintBackground() {
     if (hwnd_ && picture_->Type() != PictureType::None) PaintPicture(*picture_, 0, 0);
 }
 
-bool Form::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
+bool Form::Visible() const {
+    return hwnd_ && IsWindowVisible(hwnd_);
+}
 
 void Form::PlacementChanged() {
     if (hwnd_)
@@ -167,8 +179,8 @@ bool Form::ContainerUserMode() const {
     return *userMode_;
 }
 
-Ref<ControlSite> Form::AddControl(Ref<UserControl> control, std::string name,
-                                  PropertyBag* stored, std::string progId) {
+Ref<ControlSite> Form::AddControl(Ref<UserControl> control, std::string name, PropertyBag* stored,
+                                  std::string progId) {
     Load();
     if (FindControl(name)) Raise(err::InvalidCall, "A control of that name exists already");
     SiteOptions options;
@@ -183,8 +195,7 @@ Ref<ControlSite> Form::AddControl(Ref<UserControl> control, std::string name,
     return site;
 }
 
-Ref<ControlSite> Form::AddControl(std::string_view progId, std::string name,
-                                  PropertyBag* stored) {
+Ref<ControlSite> Form::AddControl(std::string_view progId, std::string name, PropertyBag* stored) {
     Ref<UserControl> control = RefCast<UserControl>(CreateObject(progId));
     if (!control) Raise(err::TypeMismatch, "The object is no user control");
     return AddControl(std::move(control), std::move(name), stored, std::string(progId));

@@ -38,7 +38,7 @@ class Form : public Object,
              public DrawingSurface,
              public MouseTarget,
              public Placed {
-public:
+  public:
     Form();
     ~Form() override;
 
@@ -102,7 +102,7 @@ public:
     bool GetIDOfName(std::string_view name, DispId& id) const override;
     Variant Invoke(DispId id, InvokeKind kind, Args& args) override;
 
-protected:
+  protected:
     // Sets the design properties of the form and its child controls at each load.
     virtual void InitializeComponent() {}
 
@@ -115,7 +115,7 @@ protected:
     void OnWindowDestroyed() override { hwnd_ = 0; }
     void PlacementChanged() override;
 
-private:
+  private:
     void ResetFormProperties();
     void PaintBackground() override;
 

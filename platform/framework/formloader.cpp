@@ -21,26 +21,40 @@ const Variant& ValueOf(const FormRecord& record, const PropertyList::Entry& entr
 void ApplyFormEntry(Form& form, const FormRecord& record, const PropertyList::Entry& entry) {
     const Variant& v = ValueOf(record, entry);
     const std::string& n = entry.name;
-    if (EqualsNoCase(n, "Caption")) form.SetCaption(CStr(v));
-    else if (EqualsNoCase(n, "Tag")) form.SetTag(CStr(v));
-    else if (EqualsNoCase(n, "Left")) form.SetLeft(CSng(v));
-    else if (EqualsNoCase(n, "Top")) form.SetTop(CSng(v));
-    else if (EqualsNoCase(n, "Width")) form.SetWidth(CSng(v));
-    else if (EqualsNoCase(n, "Height")) form.SetHeight(CSng(v));
-    else Fail(record, "the form has no property " + n);
+    if (EqualsNoCase(n, "Caption"))
+        form.SetCaption(CStr(v));
+    else if (EqualsNoCase(n, "Tag"))
+        form.SetTag(CStr(v));
+    else if (EqualsNoCase(n, "Left"))
+        form.SetLeft(CSng(v));
+    else if (EqualsNoCase(n, "Top"))
+        form.SetTop(CSng(v));
+    else if (EqualsNoCase(n, "Width"))
+        form.SetWidth(CSng(v));
+    else if (EqualsNoCase(n, "Height"))
+        form.SetHeight(CSng(v));
+    else
+        Fail(record, "the form has no property " + n);
 }
 
 void ApplyControlEntry(ControlSite& site, const FormRecord& record,
                        const PropertyList::Entry& entry) {
     const Variant& v = ValueOf(record, entry);
     const std::string& n = entry.name;
-    if (EqualsNoCase(n, "Left")) site.SetLeft(CSng(v));
-    else if (EqualsNoCase(n, "Top")) site.SetTop(CSng(v));
-    else if (EqualsNoCase(n, "Width")) site.SetWidth(CSng(v));
-    else if (EqualsNoCase(n, "Height")) site.SetHeight(CSng(v));
-    else if (EqualsNoCase(n, "Visible")) site.SetVisible(CBool(v));
-    else if (EqualsNoCase(n, "Tag")) site.SetTag(CStr(v));
-    else Fail(record, "a control site has no property " + n);
+    if (EqualsNoCase(n, "Left"))
+        site.SetLeft(CSng(v));
+    else if (EqualsNoCase(n, "Top"))
+        site.SetTop(CSng(v));
+    else if (EqualsNoCase(n, "Width"))
+        site.SetWidth(CSng(v));
+    else if (EqualsNoCase(n, "Height"))
+        site.SetHeight(CSng(v));
+    else if (EqualsNoCase(n, "Visible"))
+        site.SetVisible(CBool(v));
+    else if (EqualsNoCase(n, "Tag"))
+        site.SetTag(CStr(v));
+    else
+        Fail(record, "a control site has no property " + n);
 }
 
 // The object a stored control reference names: the sited control of that name.
@@ -73,7 +87,8 @@ void LoadControl(Form& form, const FormRecord& record) {
     Ref<ControlSite> site;
     try {
         site = form.AddControl(control, record.name, &bag, record.progId);
-        for (const auto& entry : record.extender.Entries()) ApplyControlEntry(*site, record, entry);
+        for (const auto& entry : record.extender.Entries())
+            ApplyControlEntry(*site, record, entry);
     } catch (const FormFileError&) {
         throw;
     } catch (const VbError& e) {
@@ -90,10 +105,12 @@ Ref<Form> LoadForm(const FormRecord& record, std::optional<bool> userMode) {
     form->SetProgId(record.progId);
     form->SetName(record.name);
     try {
-        for (const auto& entry : record.extender.Entries()) ApplyFormEntry(*form, record, entry);
+        for (const auto& entry : record.extender.Entries())
+            ApplyFormEntry(*form, record, entry);
         if (!record.bag.empty()) Fail(record, "the form itself stores no properties");
         form->Load();
-        for (const FormRecord& child : record.children) LoadControl(*form, child);
+        for (const FormRecord& child : record.children)
+            LoadControl(*form, child);
     } catch (...) {
         form->Unload();
         throw;
@@ -136,6 +153,8 @@ Ref<Form> LoadFormFromFile(const std::string& path, std::optional<bool> userMode
     return LoadForm(LoadFormFile(path), userMode);
 }
 
-void SaveFormToFile(Form& form, const std::string& path) { SaveFormFile(path, SaveForm(form)); }
+void SaveFormToFile(Form& form, const std::string& path) {
+    SaveFormFile(path, SaveForm(form));
+}
 
 } // namespace plat

@@ -27,7 +27,8 @@ using Handler = std::function<void(Args&)>;
 
 namespace detail {
 
-template <class P> constexpr bool kWritesBack =
+template <class P>
+constexpr bool kWritesBack =
     std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
 
 template <class... P, class F, size_t... I>

@@ -27,8 +27,10 @@ Ref<ControlSite> SiteUserControl(Ref<UserControl> control, const SiteOptions& op
         control->ApplyPointer();
         control->LoadChildren();
         control->InitializeComponent();
-        if (options.stored) control->UserControl_ReadProperties(*options.stored);
-        else control->UserControl_InitProperties();
+        if (options.stored)
+            control->UserControl_ReadProperties(*options.stored);
+        else
+            control->UserControl_InitProperties();
         // The container now sizes the control; Resize runs once even when the size stays.
         control->initialized_ = true;
         int32_t before = control->resizes_;

@@ -5,10 +5,11 @@
 namespace plat {
 
 Image::Image(ControlContainer& owner, std::string name, int16_t index, EventHandlers* shared)
-    : ChildWindowControl(owner, std::move(name), index, shared),
-      picture_(MakeRef<StdPicture>()) {}
+    : ChildWindowControl(owner, std::move(name), index, shared), picture_(MakeRef<StdPicture>()) {}
 
-Image::~Image() { DestroyWindowNow(); }
+Image::~Image() {
+    DestroyWindowNow();
+}
 
 void Image::SetPicture(Ref<StdPicture> picture) {
     picture_ = picture ? std::move(picture) : MakeRef<StdPicture>();

@@ -10,7 +10,7 @@
 namespace plat {
 
 class Image : public ChildWindowControl, protected DrawingSurface {
-public:
+  public:
     Image(ControlContainer& owner, std::string name, int16_t index = -1,
           EventHandlers* shared = nullptr);
     ~Image() override;
@@ -22,12 +22,12 @@ public:
 
     void CopyDesignFrom(const Image& design);
 
-protected:
+  protected:
     void WindowCreated() override;
     void ResetProperties() override;
     HWND SurfaceWindow() const override { return hwnd_; }
 
-private:
+  private:
     void Paint();
 
     Ref<StdPicture> picture_;

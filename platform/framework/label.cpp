@@ -9,7 +9,9 @@ constexpr uint32_t kCaptionFlags = 0x0; // DT_LEFT | DT_TOP: the caption from th
 Label::Label(ControlContainer& owner, std::string name, int16_t index, EventHandlers* shared)
     : ChildWindowControl(owner, std::move(name), index, shared) {}
 
-Label::~Label() { DestroyWindowNow(); }
+Label::~Label() {
+    DestroyWindowNow();
+}
 
 void Label::SetCaption(std::string caption) {
     caption_ = std::move(caption);

@@ -12,7 +12,7 @@
 namespace plat {
 
 class Label : public ChildWindowControl, protected DrawingSurface {
-public:
+  public:
     Label(ControlContainer& owner, std::string name, int16_t index = -1,
           EventHandlers* shared = nullptr);
     ~Label() override;
@@ -30,12 +30,12 @@ public:
 
     void CopyDesignFrom(const Label& design);
 
-protected:
+  protected:
     void WindowCreated() override;
     void ResetProperties() override;
     HWND SurfaceWindow() const override { return hwnd_; }
 
-private:
+  private:
     // Sizes an auto-sizing label to its caption, then paints it.
     void Refresh();
 

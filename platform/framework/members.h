@@ -22,7 +22,7 @@ struct LateMember {
 };
 
 class LateMembers {
-public:
+  public:
     LateMembers& Property(std::string name, std::function<Variant()> get,
                           std::function<void(const Variant&)> put = nullptr);
     LateMembers& Method(std::string name, std::function<Variant(Args&)> call);
@@ -33,7 +33,7 @@ public:
     Variant Invoke(DispId id, InvokeKind kind, Args& args) const;
     bool Has(DispId id) const { return id >= 1 && size_t(id) <= members_.size(); }
 
-private:
+  private:
     std::vector<LateMember> members_;
 };
 

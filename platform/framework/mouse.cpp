@@ -47,10 +47,13 @@ int16_t KeyShiftState() {
 int16_t PressedButton(UINT msg) {
     switch (msg) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: return vbLeftButton;
+    case WM_LBUTTONUP:
+        return vbLeftButton;
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP: return vbRightButton;
-    default: return vbMiddleButton;
+    case WM_RBUTTONUP:
+        return vbRightButton;
+    default:
+        return vbMiddleButton;
     }
 }
 
@@ -70,7 +73,9 @@ LRESULT Route(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     Ref<Object> keep = target->KeepAlive();
     float x = LoWordSigned(uint32_t(l)), y = HiWordSigned(uint32_t(l));
     switch (msg) {
-    case WM_MOUSEMOVE: target->OnMouseMove(ButtonsHeld(w), ShiftState(w), x, y); return 0;
+    case WM_MOUSEMOVE:
+        target->OnMouseMove(ButtonsHeld(w), ShiftState(w), x, y);
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -93,8 +98,10 @@ LRESULT Route(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case WM_KEYDOWN:
     case WM_KEYUP: {
         int16_t key = int16_t(w & 0xFFFF), shift = KeyShiftState();
-        if (msg == WM_KEYDOWN) target->OnKeyDown(key, shift);
-        else target->OnKeyUp(key, shift);
+        if (msg == WM_KEYDOWN)
+            target->OnKeyDown(key, shift);
+        else
+            target->OnKeyUp(key, shift);
         return key;
     }
     case WM_CHAR: {
@@ -102,8 +109,11 @@ LRESULT Route(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
         target->OnKeyPress(key);
         return key; // the key as the control's code left it (0: swallowed)
     }
-    case WM_SIZE: target->OnResized(); return 0;
-    default: return DefWindowProcA(hwnd, msg, w, l);
+    case WM_SIZE:
+        target->OnResized();
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, msg, w, l);
     }
 }
 

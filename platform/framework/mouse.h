@@ -30,7 +30,7 @@ inline constexpr int16_t vbDefault = 0;
 inline constexpr int16_t vbCustom = 99;
 
 class MouseTarget {
-public:
+  public:
     MouseTarget() = default;
     MouseTarget(const MouseTarget&) = delete;
     MouseTarget& operator=(const MouseTarget&) = delete;
@@ -65,7 +65,7 @@ public:
     // The window was destroyed by someone else (with its parent, say): forget its handle.
     virtual void OnWindowDestroyed() {}
 
-protected:
+  protected:
     // Creates a framework window for this target (hidden unless `visible`), at a place in
     // the parent's client pixels; `parent` 0 makes a top-level window.
     HWND CreateTargetWindow(HWND parent, RECT place, bool visible, const std::string& title = {});
@@ -76,7 +76,7 @@ protected:
     // Passes the pointer on to a newly created window.
     void ApplyPointer();
 
-private:
+  private:
     int16_t pointer_ = vbDefault;
     Ref<StdPicture> icon_;
 };

@@ -10,7 +10,9 @@ PictureBox::PictureBox(ControlContainer& owner, std::string name, int16_t index,
                        EventHandlers* shared)
     : ChildWindowControl(owner, std::move(name), index, shared) {}
 
-PictureBox::~PictureBox() { DestroyWindowNow(); }
+PictureBox::~PictureBox() {
+    DestroyWindowNow();
+}
 
 void PictureBox::SetBorderStyle(int16_t style) {
     if (style != 0 && style != 1) Raise(err::InvalidPropertyValue);
@@ -24,9 +26,13 @@ void PictureBox::SetBorderStyle(int16_t style) {
     MoveWindow(hwnd_, r.left, r.top, r.Width(), r.Height());
 }
 
-DWORD PictureBox::WindowStyle() const { return borderStyle_ ? WS_BORDER : 0; }
+DWORD PictureBox::WindowStyle() const {
+    return borderStyle_ ? WS_BORDER : 0;
+}
 
-void PictureBox::WindowCreated() { ApplySurfaceProperties(); }
+void PictureBox::WindowCreated() {
+    ApplySurfaceProperties();
+}
 
 void PictureBox::ResetProperties() {
     ChildWindowControl::ResetProperties();

@@ -9,7 +9,7 @@
 namespace plat {
 
 class PictureBox : public ChildWindowControl, public DrawingSurface {
-public:
+  public:
     PictureBox(ControlContainer& owner, std::string name, int16_t index = -1,
                EventHandlers* shared = nullptr);
     ~PictureBox() override;
@@ -25,13 +25,13 @@ public:
     // A new control-array element takes the design element's properties, hidden.
     void CopyDesignFrom(const PictureBox& design);
 
-protected:
+  protected:
     void WindowCreated() override;
     DWORD WindowStyle() const override;
     void ResetProperties() override;
     HWND SurfaceWindow() const override { return hwnd_; }
 
-private:
+  private:
     int16_t borderStyle_ = 1;
 };
 

@@ -18,14 +18,18 @@ void Placed::AddPlacementMembers(LateMembers& members) {
         if (i >= args.size() || args[i].IsMissing()) return std::nullopt;
         return CSng(args[i]);
     };
-    members.Property("Left", [this] { return Variant(left_); },
-                     [this](const Variant& v) { SetLeft(CSng(v)); })
-        .Property("Top", [this] { return Variant(top_); },
-                  [this](const Variant& v) { SetTop(CSng(v)); })
-        .Property("Width", [this] { return Variant(width_); },
-                  [this](const Variant& v) { SetWidth(CSng(v)); })
-        .Property("Height", [this] { return Variant(height_); },
-                  [this](const Variant& v) { SetHeight(CSng(v)); })
+    members
+        .Property(
+            "Left", [this] { return Variant(left_); },
+            [this](const Variant& v) { SetLeft(CSng(v)); })
+        .Property(
+            "Top", [this] { return Variant(top_); }, [this](const Variant& v) { SetTop(CSng(v)); })
+        .Property(
+            "Width", [this] { return Variant(width_); },
+            [this](const Variant& v) { SetWidth(CSng(v)); })
+        .Property(
+            "Height", [this] { return Variant(height_); },
+            [this](const Variant& v) { SetHeight(CSng(v)); })
         .Method("Move", [this, optional](Args& args) {
             if (args.empty() || args.size() > 4) Raise(err::WrongArgumentCount);
             Move(CSng(args[0]), optional(args, 1), optional(args, 2), optional(args, 3));

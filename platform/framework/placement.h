@@ -10,7 +10,7 @@ namespace plat {
 class LateMembers;
 
 class Placed {
-public:
+  public:
     virtual ~Placed() = default;
 
     float Left() const { return left_; }
@@ -26,7 +26,7 @@ public:
               std::optional<float> width = std::nullopt,
               std::optional<float> height = std::nullopt);
 
-protected:
+  protected:
     explicit Placed(float width = 0, float height = 0) : width_(width), height_(height) {}
     // The window follows the new values.
     virtual void PlacementChanged() = 0;
@@ -35,7 +35,7 @@ protected:
     // New values without PlacementChanged (the window has them already, or has none).
     void Place(float left, float top, float width, float height);
 
-private:
+  private:
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 

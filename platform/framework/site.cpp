@@ -10,21 +10,23 @@ namespace {
 constexpr DispId kExtenderBase = 0x40000000;
 } // namespace
 
-ControlSite::ControlSite(std::string name, Ref<Object> parentObject,
-                         std::optional<bool> userMode)
+ControlSite::ControlSite(std::string name, Ref<Object> parentObject, std::optional<bool> userMode)
     : name_(std::move(name)), parent_(std::move(parentObject)), userMode_(userMode) {
     members_.Property("Name", [this] { return Variant(name_); })
-        .Property("Visible", [this] { return Variant(visible_); },
-                  [this](const Variant& v) { SetVisible(CBool(v)); })
-        .Property("Tag", [this] { return Variant(tag_); },
-                  [this](const Variant& v) { SetTag(CStr(v)); })
+        .Property(
+            "Visible", [this] { return Variant(visible_); },
+            [this](const Variant& v) { SetVisible(CBool(v)); })
+        .Property(
+            "Tag", [this] { return Variant(tag_); }, [this](const Variant& v) { SetTag(CStr(v)); })
         .Property("Parent", [this] { return parent_ ? Variant(parent_) : Variant::Nothing(); });
     AddPlacementMembers(members_);
 }
 
 ControlSite::~ControlSite() = default;
 
-UserControl* ControlSite::Control() const { return control_.get(); }
+UserControl* ControlSite::Control() const {
+    return control_.get();
+}
 
 void ControlSite::SetVisible(bool visible) {
     visible_ = visible;

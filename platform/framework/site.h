@@ -29,7 +29,7 @@ struct SiteOptions;
 inline constexpr int32_t kClientSiteNotAvailable = 398;
 
 class ControlSite : public Object, public Placed {
-public:
+  public:
     // `parentObject` is what the control sees as Parent; `userMode` its ambient UserMode,
     // or nothing when the container offers no ambient properties.
     ControlSite(std::string name, Ref<Object> parentObject, std::optional<bool> userMode);
@@ -62,7 +62,7 @@ public:
     bool GetIDOfName(std::string_view name, DispId& id) const override;
     Variant Invoke(DispId id, InvokeKind kind, Args& args) override;
 
-private:
+  private:
     friend class UserControl;
     friend Ref<ControlSite> SiteUserControl(Ref<UserControl>, const SiteOptions&);
     friend void UnsiteUserControl(ControlSite&);

@@ -7,7 +7,9 @@ namespace plat {
 SitedControlBase::SitedControlBase(ControlContainer& owner, std::string name)
     : ContainerChild(owner), name_(std::move(name)) {}
 
-SitedControlBase::~SitedControlBase() { UnloadWithContainer(); }
+SitedControlBase::~SitedControlBase() {
+    UnloadWithContainer();
+}
 
 ControlSite& SitedControlBase::Extender() const {
     if (!site_) Raise(err::ObjectNotSet);
@@ -45,9 +47,8 @@ void SitedControlBase::LoadWithContainer() {
     options.width = width_;
     options.height = height_;
     site_ = SiteUserControl(Create(), options);
-    site_->Events().OnAny([this](std::string_view event, Args& args) {
-        events_.Raise(event, kNoDispId, args);
-    });
+    site_->Events().OnAny(
+        [this](std::string_view event, Args& args) { events_.Raise(event, kNoDispId, args); });
 }
 
 void SitedControlBase::UnloadWithContainer() {

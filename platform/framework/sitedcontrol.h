@@ -24,7 +24,7 @@
 namespace plat {
 
 class SitedControlBase : public ContainerChild {
-public:
+  public:
     SitedControlBase(ControlContainer& owner, std::string name);
     ~SitedControlBase() override;
 
@@ -48,13 +48,13 @@ public:
     }
     void On(std::string_view event, Handler handler) { events_.On(event, std::move(handler)); }
 
-protected:
+  protected:
     virtual Ref<UserControl> Create() = 0;
     void LoadWithContainer() override;
     void UnloadWithContainer() override;
     UserControl* ControlPointer() const;
 
-private:
+  private:
     std::string name_;
     float left_ = 0, top_ = 0;
     std::optional<float> width_, height_;
@@ -65,7 +65,7 @@ private:
 };
 
 template <class T> class SitedControl : public SitedControlBase {
-public:
+  public:
     using SitedControlBase::SitedControlBase;
 
     // The control; raises 91 while the container is not loaded.
@@ -74,7 +74,7 @@ public:
     T& Get() const { return static_cast<T&>(*ControlPointer()); }
     Ref<T> Object() const { return Ref<T>(&Get()); }
 
-protected:
+  protected:
     Ref<UserControl> Create() override { return MakeRef<T>(); }
 };
 

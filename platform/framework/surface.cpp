@@ -87,14 +87,12 @@ void DrawingSurface::Cls() {
     PaintBackground();
 }
 
-void DrawingSurface::Line(float x1, float y1, float x2, float y2,
-                          std::optional<OLE_COLOR> color) {
+void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<OLE_COLOR> color) {
     DrawLine(SurfaceOf(SurfaceWindow()), CLng(double(x1)), CLng(double(y1)), CLng(double(x2)),
              CLng(double(y2)), color.value_or(foreColor_));
 }
 
-void DrawingSurface::Box(float x1, float y1, float x2, float y2,
-                         std::optional<OLE_COLOR> color) {
+void DrawingSurface::Box(float x1, float y1, float x2, float y2, std::optional<OLE_COLOR> color) {
     DrawBox(SurfaceOf(SurfaceWindow()), CLng(double(x1)), CLng(double(y1)), CLng(double(x2)),
             CLng(double(y2)), color.value_or(foreColor_));
 }
@@ -121,8 +119,8 @@ void DrawingSurface::PaintPicture(const StdPicture& picture, float x, float y,
                                   std::optional<float> srcWidth, std::optional<float> srcHeight,
                                   DWORD rop) {
     plat::PaintPicture(SurfaceOf(SurfaceWindow()), ViewOf(picture), CLng(double(x)),
-                       CLng(double(y)), Pixels(width), Pixels(height), Pixels(srcX),
-                       Pixels(srcY), Pixels(srcWidth), Pixels(srcHeight), rop);
+                       CLng(double(y)), Pixels(width), Pixels(height), Pixels(srcX), Pixels(srcY),
+                       Pixels(srcWidth), Pixels(srcHeight), rop);
 }
 
 float DrawingSurface::ScaleX(float value, ScaleMode from, ScaleMode to) {
@@ -163,6 +161,8 @@ void DrawingSurface::ResetSurfaceProperties() {
     font_ = MakeRef<StdFont>();
 }
 
-void DrawingSurface::ApplySurfaceProperties() { Cls(); }
+void DrawingSurface::ApplySurfaceProperties() {
+    Cls();
+}
 
 } // namespace plat

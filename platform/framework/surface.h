@@ -21,7 +21,7 @@ namespace plat {
 inline constexpr DWORD kPaintSourceCopy = 0x00CC0020;
 
 class DrawingSurface {
-public:
+  public:
     DrawingSurface();
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
@@ -53,11 +53,10 @@ public:
     OLE_COLOR Point(float x, float y) const;
     // Paints a picture at (x, y), stretched to width x height when given, from the source
     // rectangle when given (the whole picture otherwise), with a raster operation.
-    void PaintPicture(const StdPicture& picture, float x, float y,
-                      std::optional<float> width = {}, std::optional<float> height = {},
-                      std::optional<float> srcX = {}, std::optional<float> srcY = {},
-                      std::optional<float> srcWidth = {}, std::optional<float> srcHeight = {},
-                      DWORD rop = kPaintSourceCopy);
+    void PaintPicture(const StdPicture& picture, float x, float y, std::optional<float> width = {},
+                      std::optional<float> height = {}, std::optional<float> srcX = {},
+                      std::optional<float> srcY = {}, std::optional<float> srcWidth = {},
+                      std::optional<float> srcHeight = {}, DWORD rop = kPaintSourceCopy);
     // Conversions between scale modes, unrounded (ScaleX(17, Pixels, Twips) is 255).
     static float ScaleX(float value, ScaleMode from, ScaleMode to);
     static float ScaleY(float value, ScaleMode from, ScaleMode to);
@@ -66,7 +65,7 @@ public:
     float TextHeight(std::string_view text) const;
     float TextWidth(std::string_view text) const;
 
-protected:
+  protected:
     // What is drawn, as a new picture (also while the window is hidden).
     Ref<StdPicture> Snapshot() const;
     virtual HWND SurfaceWindow() const = 0;
@@ -80,7 +79,7 @@ protected:
     // Draws a text into the whole surface with DrawTextA's flags.
     void DrawText(std::string_view text, UINT flags);
 
-private:
+  private:
     OLE_COLOR backColor_;
     OLE_COLOR foreColor_;
     Ref<StdFont> font_;

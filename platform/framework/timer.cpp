@@ -13,7 +13,9 @@ thread_local UINT tNextId = 0x7F00;
 Timer::Timer(ControlContainer& owner, std::string name, int16_t index, EventHandlers* shared)
     : Control(owner, std::move(name), index, shared) {}
 
-Timer::~Timer() { Stop(); }
+Timer::~Timer() {
+    Stop();
+}
 
 void Timer::SetInterval(int32_t ms) {
     if (ms < 0 || ms > 65535) Raise(err::InvalidPropertyValue);

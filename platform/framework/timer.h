@@ -12,7 +12,7 @@
 namespace plat {
 
 class Timer : public Control {
-public:
+  public:
     Timer(ControlContainer& owner, std::string name, int16_t index = -1,
           EventHandlers* shared = nullptr);
     ~Timer() override;
@@ -25,12 +25,12 @@ public:
 
     void CopyDesignFrom(const Timer& design);
 
-protected:
+  protected:
     void CreateWindowNow(HWND parent) override;
     void DestroyWindowNow() override;
     void ResetProperties() override;
 
-private:
+  private:
     void Restart();
     void Stop();
 

@@ -9,8 +9,12 @@ inline constexpr double kTwipsPerPixel = 15.0;
 // The scale modes that ScaleX and ScaleY convert between.
 enum class ScaleMode : int { User = 0, Twips = 1, Points = 2, Pixels = 3, Himetric = 8 };
 
-inline constexpr double PixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
-inline constexpr double TwipsToPixels(double twips) { return twips / kTwipsPerPixel; }
+inline constexpr double PixelsToTwips(double pixels) {
+    return pixels * kTwipsPerPixel;
+}
+inline constexpr double TwipsToPixels(double twips) {
+    return twips / kTwipsPerPixel;
+}
 
 // The screen's size in twips.
 double ScreenWidthTwips();

@@ -9,7 +9,7 @@ namespace plat {
 
 // What the control's own code sees as "UserControl" when it passes itself on late-bound.
 class UserControl::FrameworkObject : public Object {
-public:
+  public:
     explicit FrameworkObject(UserControl* control) : control_(control) {
         auto uc = [this]() -> UserControl& {
             if (!control_) Raise(err::ObjectNotSet);
@@ -18,20 +18,27 @@ public:
         members_.Property("hWnd", [uc] { return Variant(int32_t(uc().hWnd())); })
             .Property("ScaleWidth", [uc] { return Variant(uc().ScaleWidth()); })
             .Property("ScaleHeight", [uc] { return Variant(uc().ScaleHeight()); })
-            .Property("Width", [uc] { return Variant(uc().Width()); },
-                      [uc](const Variant& v) { uc().SetWidth(CSng(v)); })
-            .Property("Height", [uc] { return Variant(uc().Height()); },
-                      [uc](const Variant& v) { uc().SetHeight(CSng(v)); })
-            .Property("Enabled", [uc] { return Variant(uc().Enabled()); },
-                      [uc](const Variant& v) { uc().SetEnabled(CBool(v)); })
-            .Property("BackColor", [uc] { return Variant(int32_t(uc().BackColor())); },
-                      [uc](const Variant& v) { uc().SetBackColor(OLE_COLOR(CLng(v))); })
-            .Property("ForeColor", [uc] { return Variant(int32_t(uc().ForeColor())); },
-                      [uc](const Variant& v) { uc().SetForeColor(OLE_COLOR(CLng(v))); })
-            .Property("Font", [uc] { return Variant(uc().Font()); },
-                      [uc](const Variant& v) { uc().SetFont(CFont(v)); })
-            .Property("MousePointer", [uc] { return Variant(uc().MousePointer()); },
-                      [uc](const Variant& v) { uc().SetMousePointer(CInt(v)); })
+            .Property(
+                "Width", [uc] { return Variant(uc().Width()); },
+                [uc](const Variant& v) { uc().SetWidth(CSng(v)); })
+            .Property(
+                "Height", [uc] { return Variant(uc().Height()); },
+                [uc](const Variant& v) { uc().SetHeight(CSng(v)); })
+            .Property(
+                "Enabled", [uc] { return Variant(uc().Enabled()); },
+                [uc](const Variant& v) { uc().SetEnabled(CBool(v)); })
+            .Property(
+                "BackColor", [uc] { return Variant(int32_t(uc().BackColor())); },
+                [uc](const Variant& v) { uc().SetBackColor(OLE_COLOR(CLng(v))); })
+            .Property(
+                "ForeColor", [uc] { return Variant(int32_t(uc().ForeColor())); },
+                [uc](const Variant& v) { uc().SetForeColor(OLE_COLOR(CLng(v))); })
+            .Property(
+                "Font", [uc] { return Variant(uc().Font()); },
+                [uc](const Variant& v) { uc().SetFont(CFont(v)); })
+            .Property(
+                "MousePointer", [uc] { return Variant(uc().MousePointer()); },
+                [uc](const Variant& v) { uc().SetMousePointer(CInt(v)); })
             .Property("Extender", [uc] { return Variant(Ref<Object>(&uc().Extender())); })
             .Property("Parent", [uc] { return Variant(uc().Parent()); });
     }
@@ -43,7 +50,7 @@ public:
         return members_.Invoke(id, kind, args);
     }
 
-private:
+  private:
     UserControl* control_;
     LateMembers members_;
 };
@@ -95,7 +102,9 @@ void UserControl::SetHeight(float twips) {
     ApplyPlacement();
 }
 
-bool UserControl::Enabled() const { return enabled_; }
+bool UserControl::Enabled() const {
+    return enabled_;
+}
 
 void UserControl::SetEnabled(bool enabled) {
     enabled_ = enabled;
@@ -107,7 +116,9 @@ ControlSite& UserControl::Extender() const {
     return *site_;
 }
 
-Ref<Object> UserControl::Parent() const { return site_ ? site_->Parent() : nullptr; }
+Ref<Object> UserControl::Parent() const {
+    return site_ ? site_->Parent() : nullptr;
+}
 
 void UserControl::PropertyChanged(std::string_view name) {
     if (site_) site_->ReportChange(name);
@@ -174,15 +185,21 @@ void UserControl::OnKeyDown(int16_t& keyCode, int16_t& shift) {
     UserControl_KeyDown(keyCode, shift);
 }
 
-void UserControl::OnKeyPress(int16_t& keyAscii) { UserControl_KeyPress(keyAscii); }
+void UserControl::OnKeyPress(int16_t& keyAscii) {
+    UserControl_KeyPress(keyAscii);
+}
 
-void UserControl::OnKeyUp(int16_t& keyCode, int16_t& shift) { UserControl_KeyUp(keyCode, shift); }
+void UserControl::OnKeyUp(int16_t& keyCode, int16_t& shift) {
+    UserControl_KeyUp(keyCode, shift);
+}
 
 void UserControl::OnResized() {
     ++resizes_;
     if (initialized_) UserControl_Resize();
 }
 
-Ref<Object> UserControl::KeepAlive() { return Ref<Object>(this); }
+Ref<Object> UserControl::KeepAlive() {
+    return Ref<Object>(this);
+}
 
 } // namespace plat

@@ -12,8 +12,8 @@
 #include "automation/object.h"
 #include "automation/picture.h"
 #include "framework/container.h"
-#include "framework/hosting.h"
 #include "framework/handler.h"
+#include "framework/hosting.h"
 #include "framework/mouse.h"
 #include "framework/propertybag.h"
 #include "framework/site.h"
@@ -30,19 +30,21 @@ struct InterfaceInfo;
 
 // The ambient properties of the control's container.
 class AmbientProperties {
-public:
+  public:
     explicit AmbientProperties(const ControlSite* site) : site_(site) {}
     // False in a designer. Raises 398 when the control is not sited or the container
     // offers no ambient properties.
     bool UserMode() const;
 
-private:
+  private:
     const ControlSite* site_;
 };
 
-class UserControl : public Object, public ControlContainer, public DrawingSurface,
+class UserControl : public Object,
+                    public ControlContainer,
+                    public DrawingSurface,
                     public MouseTarget {
-public:
+  public:
     UserControl();
     ~UserControl() override;
 
@@ -52,7 +54,9 @@ public:
     virtual void UserControl_WriteProperties(PropertyBag& PropBag) { (void)PropBag; }
     virtual void UserControl_Resize() {}
     virtual void UserControl_Terminate() {}
-    virtual void UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift) { (void)KeyCode, (void)Shift; }
+    virtual void UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift) {
+        (void)KeyCode, (void)Shift;
+    }
     virtual void UserControl_KeyPress(int16_t& KeyAscii) { (void)KeyAscii; }
     virtual void UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift) { (void)KeyCode, (void)Shift; }
     virtual void UserControl_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y) {
@@ -115,7 +119,7 @@ public:
     Ref<Object> ContainerObject() override { return UserControlObject(); }
     bool ContainerUserMode() const override { return Ambient().UserMode(); }
 
-protected:
+  protected:
     // Sets the child controls' design properties; runs once the window and the children's
     // windows exist, before InitProperties or ReadProperties.
     virtual void InitializeComponent() {}
@@ -138,7 +142,7 @@ protected:
     HWND PointerWindow() const override { return hwnd_; }
     void OnWindowDestroyed() override { hwnd_ = 0; }
 
-private:
+  private:
     friend class ControlSite;
     friend Ref<ControlSite> SiteUserControl(Ref<UserControl>, const SiteOptions&);
     friend void UnsiteUserControl(ControlSite&);

@@ -33,13 +33,13 @@ const InterfaceInfo& GaugeEvents() {
 }
 
 class Gauge : public Dispatchable<Gauge, UserControl> {
-public:
+  public:
     int32_t max = 100;
     static const DispatchTable<Gauge>& Table() {
         static const DispatchTable<Gauge> table = Bind<Gauge>(GaugeInterface())
-                                                       .Get("Max", &Gauge::get_Max)
-                                                       .Put("Max", &Gauge::put_Max)
-                                                       .Method("Bump", &Gauge::Bump);
+                                                      .Get("Max", &Gauge::get_Max)
+                                                      .Put("Max", &Gauge::put_Max)
+                                                      .Method("Bump", &Gauge::Bump);
         return table;
     }
     const InterfaceInfo* EventInterface() const override { return &GaugeEvents(); }
@@ -57,7 +57,7 @@ public:
 };
 
 class BoundControlTest : public FrameworkTest {
-protected:
+  protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         RegisterClass("FrameworkTest.Gauge", Guid::Of("{6C1A2D8E-0000-4000-8000-00000000F005}"),

@@ -17,7 +17,7 @@ namespace fwtest {
 namespace {
 
 class Holder : public Probe {
-public:
+  public:
     PictureBox pic{*this, "pic"};
     Label lbl{*this, "lbl"};
     Image img{*this, "img"};
@@ -42,7 +42,7 @@ public:
 };
 
 class ChildControlsTest : public FrameworkTest {
-protected:
+  protected:
     Ref<Holder> SiteHolder() {
         auto holder = MakeRef<Holder>();
         HostForm().AddControl(holder, "Holder1");
@@ -57,7 +57,7 @@ TEST_F(ChildControlsTest, PictureBoxKeepsFractionalPlacesAndItsBorderTakesClient
     EXPECT_FLOAT_EQ(h->pic.Width(), 30.75f);
     RECT r;
     GetWindowPlacementRect(h->pic.hWnd(), &r);
-    EXPECT_EQ(r, (RECT{10, 12, 41, 32})); // the window takes them rounded half to even
+    EXPECT_EQ(r, (RECT{10, 12, 41, 32}));     // the window takes them rounded half to even
     EXPECT_FLOAT_EQ(h->pic.ScaleWidth(), 29); // fixed single border: one pixel each side
     h->pic.SetBorderStyle(0);
     EXPECT_FLOAT_EQ(h->pic.ScaleWidth(), 31);

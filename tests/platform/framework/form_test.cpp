@@ -17,7 +17,7 @@ using Rows = std::vector<std::string>;
 
 // A dialog whose timer ticks every 100 ms and unloads the form at the third tick.
 class Dialog : public Form {
-public:
+  public:
     Timer Timer1{*this, "Timer1"};
     Rows log;
     int ticks = 0;
@@ -89,8 +89,11 @@ TEST_F(FormTest, ModalFormTakesInputOthersDoNot) {
             InjectMouseDown(MouseButton::Left);
             InjectMouseUp(MouseButton::Left);
             return true;
-        case 2: dialog->Unload(); return true;
-        default: return false;
+        case 2:
+            dialog->Unload();
+            return true;
+        default:
+            return false;
         }
     });
     dialog->Timer1.SetEnabled(false);

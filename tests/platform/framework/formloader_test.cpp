@@ -13,7 +13,7 @@ namespace {
 using Rows = std::vector<std::string>;
 
 class FormLoaderTest : public FrameworkTest {
-protected:
+  protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         RegisterClass("FrameworkTest.Probe", Guid::Of("{6C1A2D8E-0000-4000-8000-00000000F002}"),
@@ -51,7 +51,8 @@ TEST_F(FormLoaderTest, ControlAtItsDefaultsStoresOnlyClassNameAndExtender) {
     EXPECT_EQ(probe.name, "Probe1");
     EXPECT_TRUE(probe.bag.empty());
     Rows names;
-    for (const auto& e : probe.extender.Entries()) names.push_back(e.name);
+    for (const auto& e : probe.extender.Entries())
+        names.push_back(e.name);
     EXPECT_EQ(names, (Rows{"Left", "Top", "Width", "Height", "Visible"}));
     EXPECT_TRUE(probe.children.empty());
 }
@@ -104,8 +105,7 @@ TEST_F(FormLoaderTest, DamagedFormCreatesNothing) {
         {"nested controls",
          [](FormRecord& r) { r.children[1].children.push_back(ProbeRecord("Inner")); },
          "Line 7: Second cannot contain controls"},
-        {"bad stored value",
-         [](FormRecord& r) { r.children[1].bag.Set("Color", Variant("red")); },
+        {"bad stored value", [](FormRecord& r) { r.children[1].bag.Set("Color", Variant("red")); },
          "Line 7: Second: Type mismatch"},
     };
     for (const Case& c : cases) {

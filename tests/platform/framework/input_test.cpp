@@ -16,7 +16,7 @@ using Rows = std::vector<std::string>;
 
 // A user control holding a picture box (the inner 20 x 10 pixels at 10, 10) and a label.
 class Panel : public Probe {
-public:
+  public:
     PictureBox pic{*this, "pic"};
     Label lbl{*this, "lbl"};
     Rows events;
@@ -42,7 +42,7 @@ public:
 };
 
 class InputTest : public FrameworkTest {
-protected:
+  protected:
     // A panel sited at (100, 50) of the host form (which sits at the screen's origin).
     Ref<Panel> SitePanel() {
         auto panel = MakeRef<Panel>();
@@ -149,7 +149,7 @@ TEST_F(InputTest, PointerShownOverAControlFollowsItsMousePointer) {
 
 // Elements of a control array raise their events with their Index first.
 class Strip : public Probe {
-public:
+  public:
     ControlArray<PictureBox> cell{*this, "cell", 1};
     Rows events;
     Strip() {

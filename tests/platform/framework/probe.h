@@ -18,8 +18,7 @@ namespace fwtest {
 
 using namespace plat;
 
-inline std::string Row(const char* format, double a = 0, double b = 0, double c = 0,
-                       double d = 0) {
+inline std::string Row(const char* format, double a = 0, double b = 0, double c = 0, double d = 0) {
     char text[160];
     std::snprintf(text, sizeof text, format, a, b, c, d);
     return text;
@@ -27,11 +26,11 @@ inline std::string Row(const char* format, double a = 0, double b = 0, double c 
 
 // Records its framework events; stores one property ("Color", default 5).
 class Probe : public UserControl {
-public:
+  public:
     explicit Probe(std::vector<std::string>* log = nullptr) : log_(log) { SetDesignSize(40, 30); }
 
     int32_t color = 0;
-    Ref<Object> buddy; // another control of the form, stored by its name
+    Ref<Object> buddy;            // another control of the form, stored by its name
     std::vector<std::string> own; // used when no shared log is given
 
     std::vector<std::string>& Log() { return log_ ? *log_ : own; }
@@ -73,13 +72,13 @@ public:
 
     std::string ProgId() const override { return "FrameworkTest.Probe"; }
 
-private:
+  private:
     std::vector<std::string>* log_;
 };
 
 // A fresh world per test (virtual clock, no windows afterwards) with a plain host form.
 class FrameworkTest : public testsupport::WindowsTest {
-protected:
+  protected:
     void TearDown() override {
         if (form) form->Unload();
         form.reset();

@@ -28,7 +28,7 @@ const InterfaceInfo& ThumbEvents() {
 
 // Passes its presses on as its own MouseDown(Button, X, Y) event, raised by DISPID.
 class Thumb : public Probe {
-public:
+  public:
     float seenY = 0;
     Thumb() { SetDesignSize(16, 40); }
     const InterfaceInfo* EventInterface() const override { return &ThumbEvents(); }
@@ -40,7 +40,7 @@ public:
 };
 
 class Bar : public Probe {
-public:
+  public:
     SitedControl<Thumb> VScrollBar1{*this, "VScrollBar1"};
     Rows events;
     std::string ambient;

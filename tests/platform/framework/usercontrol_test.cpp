@@ -164,7 +164,8 @@ TEST_F(UserControlTest, ExtenderIsLateBoundAndPassesOtherNamesToTheControl) {
     EXPECT_FALSE(IsWindowVisible(probe->hWnd()));
     call("Tag", InvokeKind::PropertyPut, {Variant("true")});
     EXPECT_EQ(site->Tag(), "true");
-    call("Move", InvokeKind::Method, {Variant(int16_t(3)), Variant::Missing(), Variant(int16_t(7))});
+    call("Move", InvokeKind::Method,
+         {Variant(int16_t(3)), Variant::Missing(), Variant(int16_t(7))});
     EXPECT_FLOAT_EQ(site->Left(), 3);
     EXPECT_FLOAT_EQ(site->Width(), 7);
     EXPECT_EQ(CStr(call("Name", InvokeKind::PropertyGet, {})), "Probe1");
