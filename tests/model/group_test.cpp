@@ -1,0 +1,205 @@
+// SideMenuGroup: the notifying and storing puts, Expanded and ExpandByClick, icon and font
+// puts, Items wrappers, Key puts, which control is notified, and the released cycle.
+
+#include "model_fixture.h"
+
+#include "runtime/basError.h"
+
+using namespace tavrin;
+using namespace tavrin::test;
+using plat::Variant;
+
+namespace {
+
+struct PutCase {
+    const char* member;
+    Variant value;
+    int checks;  // recomputations asked for
+    bool redraw; // redraws when AutoRedraw is on
+};
+
+void Put(const plat::Ref<plat::Object>& object, const PutCase& c) {
+    plat::Args args{c.value};
+    const auto kind = c.value.IsObject() ? plat::InvokeKind::PropertyPutRef : plat::InvokeKind::PropertyPut;
+    plat::Dispatch(object).Invoke(c.member, kind, args);
+}
+
+} // namespace
+
+TEST_F(ModelTest, GroupPutsNotifyAsTheirPatternSays) {
+    auto picture = plat::MakeRef<plat::StdPicture>(plat::PictureType::Bitmap, 2, 2);
+    const PutCase cases[] = {
+        {"Caption", "x", 0, true},           {"Enabled", false, 0, true},
+        {"Visible", false, 1, true},         {"BackColor", int32_t(1), 0, true},
+        {"IconSize", int16_t(0), 0, true},   {"SpecialGroup", true, 0, true},
+        {"Font", Variant(ctl->font), 0, true}, {"Icon", Variant(picture), 0, true},
+        {"HeaderPicture", Variant(picture), 0, true},
+        {"Container", Variant(plat::MakeRef<plat::Collection>()), 0, true},
+        {"Index", int32_t(7), 0, false},     {"Tag", "t", 0, false},
+        {"ToolTip", "tip", 0, false},        {"Key", "k", 0, false},
+        {"LinkCursor", true, 0, false},
+    };
+    auto group = AddGroup(groups, {{"sCaption", "G"}});
+    for (bool autoRedraw : {true, false}) {
+        ctl->autoRedraw = autoRedraw;
+        for (const PutCase& c : cases) {
+            ctl->checks = ctl->redraws = 0;
+            Put(group, c);
+            EXPECT_EQ(ctl->checks, c.checks) << c.member;
+            EXPECT_EQ(ctl->redraws, c.redraw && autoRedraw ? 1 : 0) << c.member << autoRedraw;
+        }
+    }
+    EXPECT_EQ(group->get_Caption(), "x");
+    EXPECT_EQ(group->get_Key(), "k");
+    EXPECT_EQ(group->get_Icon().AsObject().get(), picture.get());
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(ModelTest, PutsWithoutAControlOnlyStore) {
+    auto group = AddGroup(groups, {{"sCaption", "G"}});
+    ctl->Tag(false);
+    ctl->checks = ctl->redraws = 0;
+    group->put_Visible(false);
+    group->put_Caption("stored");
+    group->put_Expanded(false);
+    EXPECT_EQ(ctl->checks + ctl->redraws, 0);
+    EXPECT_FALSE(group->get_Visible());
+    EXPECT_EQ(group->get_Caption(), "stored");
+    EXPECT_FALSE(group->get_Expanded());
+    EXPECT_EQ(group->get_ExpandState(), 100); // left as it was
+}
+
+TEST_F(ModelTest, ExpandedMovesExpandStateUnlessAClickToggles) {
+    auto group = AddGroup(groups, {{"sCaption", "G"}});
+    ctl->autoRedraw = false;
+    ctl->checks = ctl->redraws = 0;
+    group->put_Expanded(false);
+    EXPECT_EQ(group->get_ExpandState(), 0);
+    EXPECT_EQ(ctl->checks, 1);
+
+    group->put_ExpandState(40); // an animation under way
+    ExpandByClick = true;
+    group->put_Expanded(true);
+    ExpandByClick = false;
+    EXPECT_TRUE(group->get_Expanded());
+    EXPECT_EQ(group->get_ExpandState(), 40);
+    EXPECT_EQ(ctl->checks, 2);
+    EXPECT_EQ(ctl->redraws, 0);
+
+    ctl->autoRedraw = true;
+    group->put_Expanded(true);
+    EXPECT_EQ(group->get_ExpandState(), 100);
+    EXPECT_EQ(ctl->redraws, 1);
+}
+
+TEST_F(ModelTest, IconPutOfANonObjectReportsAndKeepsTheIcon) {
+    auto picture = plat::MakeRef<plat::StdPicture>(plat::PictureType::Icon, 16, 16);
+    auto group = AddGroup(groups, {{"sCaption", "G"}, {"oIcon", Variant(picture)}});
+    plat::Args args{Variant(int32_t(5))};
+    ctl->redraws = 0;
+    plat::Dispatch(group).Invoke("Icon", plat::InvokeKind::PropertyPutRef, args);
+    EXPECT_EQ(group->get_Icon().AsObject().get(), picture.get());
+    EXPECT_EQ(ctl->redraws, 0);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"424 at 10/Icon in SideMenuGroup"}));
+
+    // Silenced: the store is skipped, the notification still runs.
+    SilentError = -1;
+    group->putref_IconHover(Variant("text"));
+    EXPECT_EQ(group->get_IconHover().AsObject().get(), picture.get());
+    EXPECT_EQ(ctl->redraws, 1);
+    EXPECT_EQ(Reports().size(), 1u);
+
+    group->putref_IconDisabled(Variant::Nothing());
+    EXPECT_TRUE(group->get_IconDisabled().IsNothing());
+}
+
+TEST_F(ModelTest, FontPutsStoreClonesAndNothingStaysNothing) {
+    auto group = AddGroup(groups, {{"sCaption", "G"}});
+    auto font = plat::MakeRef<plat::StdFont>("Arial", 10.0);
+    group->putref_FontHover(font);
+    ASSERT_TRUE(group->get_FontHover());
+    EXPECT_NE(group->get_FontHover().get(), font.get());
+    font->SetItalic(true);
+    EXPECT_FALSE(group->get_FontHover()->Italic());
+
+    group->putref_Font(nullptr);
+    EXPECT_FALSE(group->get_Font());
+    // A font put of another object fails in the conversion and keeps the font.
+    plat::Args args{Variant(plat::MakeRef<plat::Collection>())};
+    EXPECT_THROW(plat::Dispatch(group).Invoke("FontHover", plat::InvokeKind::PropertyPutRef, args), plat::VbError);
+    EXPECT_EQ(group->get_FontHover()->Name(), "Arial");
+}
+
+TEST_F(ModelTest, ItemsGivesANewWrapperOverOneListAndCountMakesNoCollection) {
+    auto group = AddGroup(groups, {{"sCaption", "G"}});
+    auto items = group->get_Items();
+    EXPECT_EQ(items->Count(), 0);
+    EXPECT_FALSE(items->Exist("1"));
+    EXPECT_FALSE(group->HasItemCollection());
+
+    auto other = group->get_Items();
+    EXPECT_NE(items.get(), other.get());
+    AddItem(other, {{"sText", "a"}});
+    EXPECT_TRUE(group->HasItemCollection());
+    EXPECT_EQ(group->get_Items()->Count(), 1);
+    AddItem(group->get_Items(), {{"sText", "b"}});
+    EXPECT_EQ(other->Count(), 2); // the same list
+    // Late bound: Groups(1)(2) goes through Group, then Items and Item, all default members.
+    plat::Args first{Variant(int32_t(1))};
+    Variant found = plat::Dispatch(groups).Invoke(0, plat::InvokeKind::PropertyGet, first);
+    plat::Args second{Variant(int32_t(2))};
+    Variant item = plat::Dispatch(found.AsObject()).Invoke(0, plat::InvokeKind::PropertyGet, second);
+    EXPECT_EQ(plat::ObjectAs<SideMenuItem>(item)->get_Text(), "b");
+}
+
+TEST_F(ModelTest, AKeyPutKeepsTheCollectionKey) {
+    auto group = AddGroup(groups, {{"sCaption", "G"}, {"sKey", "old"}});
+    group->put_Key("new");
+    EXPECT_EQ(group->get_Key(), "new");
+    EXPECT_FALSE(groups->Exist("new"));
+    EXPECT_TRUE(groups->Exist("old"));
+    EXPECT_EQ(groups->get_Group(Variant("old")).get(), group.get());
+}
+
+TEST_F(ModelTest, NotificationsGoToTheControlTaggedLast) {
+    auto group = AddGroup(groups, {{"sCaption", "G"}});
+    auto items = group->get_Items();
+    auto second = NewControl(); // tagged after ctl
+    ctl->checks = ctl->redraws = 0;
+
+    group->put_Caption("x");
+    group->put_Visible(false);
+    AddItem(items, {{"sText", "i"}});
+    EXPECT_EQ(ctl->checks + ctl->redraws, 0);
+    // The group's Visible, the item's Visible and the item's Add recompute; Caption,
+    // Visible, the thirteen notifying puts of the item's Add and the Add itself redraw.
+    EXPECT_EQ(second->checks, 3);
+    EXPECT_EQ(second->redraws, 16);
+    // Groups.Add still notifies the wrapper's own control.
+    AddGroup(groups, {{"sCaption", "H"}});
+    EXPECT_EQ(ctl->checks, 1);
+    EXPECT_EQ(ctl->redraws, 1);
+    EXPECT_EQ(second->get_ColorStyle(), cXPBlue);
+}
+
+TEST_F(ModelTest, DeInitAndRemovalReleaseGroupsAndTheControl) {
+    auto control = NewControl();
+    const int32_t cookie = plat::ObjPtr(control.get());
+    int32_t removed = 0;
+    {
+        auto wrapper = control->Groups();
+        auto a = AddGroup(wrapper, {{"sCaption", "A"}});
+        auto b = AddGroup(wrapper, {{"sCaption", "B"}});
+        AddItem(a->get_Items(), {{"sText", "i"}});
+        removed = plat::ObjPtr(a.get());
+        wrapper->Remove(Variant(int32_t(1)));
+    }
+    EXPECT_EQ(plat::ObjectFromCookie(removed), nullptr); // the removed group is gone
+    control->DeInit();
+    EXPECT_FALSE(control->HasGroupCollection());
+    EXPECT_EQ(control->Groups()->Count(), 0); // created again on demand
+    control->DeInit();
+    control.reset();
+    // Still held by the fixture's list; its groups no longer hold it.
+    EXPECT_EQ(plat::ObjectFromCookie(cookie)->RefCount(), 1u);
+}
