@@ -8,7 +8,7 @@
 namespace tavrin {
 
 class ControlRef {
-public:
+  public:
     ControlRef() = default;
     // The control behind an automation object; empty when the object is none or no
     // MenuControl.
@@ -22,7 +22,7 @@ public:
     const plat::Ref<plat::Object>& object() const { return object_; }
     void reset();
 
-private:
+  private:
     plat::Ref<plat::Object> object_;
     MenuControl* control_ = nullptr;
 };

@@ -10,7 +10,8 @@ plat::Variant ResolveIcon(const plat::Variant& oIcon, const ControlRef& Ctl) {
     plat::Variant icon;
     if (IgnoreErrors([&] { icon = ObjectVariant(oIcon); })) return icon;
     if (IgnoreErrors([&] {
-            plat::Variant listImage = plat::Dispatch(Ctl->get_ImageList()).Call("ListImages", {oIcon});
+            plat::Variant listImage =
+                plat::Dispatch(Ctl->get_ImageList()).Call("ListImages", {oIcon});
             icon = ObjectVariant(plat::Dispatch(plat::CObj(listImage)).Call("ExtractIcon"));
         }))
         return icon;

@@ -13,7 +13,7 @@
 namespace tavrin {
 
 class MenuControl {
-public:
+  public:
     // Refreshes stale body heights (OrHeight 0) and the scroll range.
     virtual void CheckHeightScroll() = 0;
     // Repaints the whole menu.
@@ -25,7 +25,7 @@ public:
     // The control's keyed collection of SideMenuGroup objects, created when there is none.
     virtual plat::Ref<plat::Collection> GroupCollection() = 0;
 
-protected:
+  protected:
     MenuControl() = default;
     MenuControl(const MenuControl&) = default;
     MenuControl& operator=(const MenuControl&) = default;

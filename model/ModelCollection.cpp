@@ -26,7 +26,8 @@ bool HasKey(const plat::Collection* collection, const std::string& Key) {
 }
 
 void RemoveAll(plat::Collection& collection) {
-    while (collection.Count() > 0) collection.Remove(plat::Variant(int32_t(1)));
+    while (collection.Count() > 0)
+        collection.Remove(plat::Variant(int32_t(1)));
 }
 
 plat::Ref<SideMenuGroup> GroupAt(const plat::Collection& groups, const plat::Variant& index) {

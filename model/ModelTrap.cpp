@@ -2,7 +2,9 @@
 
 namespace tavrin {
 
-plat::Variant ObjectVariant(const plat::Variant& value) { return plat::Variant(plat::CObj(value)); }
+plat::Variant ObjectVariant(const plat::Variant& value) {
+    return plat::Variant(plat::CObj(value));
+}
 
 void RecomputeAndRedraw(const ControlRef& control) {
     control->CheckHeightScroll();

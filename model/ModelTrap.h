@@ -12,7 +12,8 @@
 
 namespace tavrin {
 
-template <class Owner, class T> T TrappedGet(const Owner* self, std::string_view name, const T& field) {
+template <class Owner, class T>
+T TrappedGet(const Owner* self, std::string_view name, const T& field) {
     Trap trap(self, name);
     T result{};
     trap(10, [&] { result = field; });
@@ -30,8 +31,8 @@ void StoringPut(const Owner* self, std::string_view name, T& field, V&& value) {
 enum class Recompute : bool { No, Yes };
 
 template <class Owner, class Store>
-void NotifyingPut(const Owner* self, std::string_view name, ControlRef& OwnerControl, Recompute recompute,
-                  Store&& store) {
+void NotifyingPut(const Owner* self, std::string_view name, ControlRef& OwnerControl,
+                  Recompute recompute, Store&& store) {
     Trap trap(self, name);
     bool found = false;
     trap(10, store);

@@ -24,7 +24,7 @@ class SideMenuItems;
 extern thread_local bool ExpandByClick;
 
 class SideMenuGroup : public plat::Dispatchable<SideMenuGroup> {
-public:
+  public:
     static constexpr ObjectKind kTrapKind = ObjectKind::ClassModule;
     static constexpr std::string_view kTrapName = "SideMenuGroup";
 
@@ -95,12 +95,12 @@ public:
     void Init(const uint32_t& ItemForeColor, const plat::Ref<plat::StdFont>& ItemFont);
     void SetColl(const plat::Ref<plat::Collection>& ItemCollection);
 
-    // Whether the group has its item collection yet (it gets one with its first item).
-    bool HasItemCollection() const { return static_cast<bool>(ItemCollection_); }
+    // The group's item collection; no object until its first item.
+    const plat::Ref<plat::Collection>& get_ItemCollection() const { return ItemCollection_; }
 
     static const plat::DispatchTable<SideMenuGroup>& Table();
 
-private:
+  private:
     template <class Store> void Notify(std::string_view name, Store&& store);
 
     plat::Ref<plat::StdPicture> Background_;

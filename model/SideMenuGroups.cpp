@@ -17,12 +17,12 @@ struct BodyColours {
     XP_SideMenu_Constants backNormal, backSpecial, borderNormal, borderSpecial;
 };
 constexpr std::array<BodyColours, 3> kBodyColours{{
-    {XP_SideMenu_GroupBackNormal_Blue, XP_SideMenu_GroupBackSpecial_Blue, XP_SideMenu_GroupBorderNormal_Blue,
-     XP_SideMenu_GroupBorderSpecial_Blue},
+    {XP_SideMenu_GroupBackNormal_Blue, XP_SideMenu_GroupBackSpecial_Blue,
+     XP_SideMenu_GroupBorderNormal_Blue, XP_SideMenu_GroupBorderSpecial_Blue},
     {XP_SideMenu_GroupBackNormal_Silver, XP_SideMenu_GroupBackSpecial_Silver,
      XP_SideMenu_GroupBorderNormal_Silver, XP_SideMenu_GroupBorderSpecial_Silver},
-    {XP_SideMenu_GroupBackNormal_Olive, XP_SideMenu_GroupBackSpecial_Olive, XP_SideMenu_GroupBorderNormal_Olive,
-     XP_SideMenu_GroupBorderSpecial_Olive},
+    {XP_SideMenu_GroupBackNormal_Olive, XP_SideMenu_GroupBackSpecial_Olive,
+     XP_SideMenu_GroupBorderNormal_Olive, XP_SideMenu_GroupBorderSpecial_Olive},
 }};
 
 // A given colour as a 32-bit integer; a missing one from the palette, only while a
@@ -39,13 +39,14 @@ void PutBodyColour(const plat::Variant& given, uint32_t paletteColour, SideMenuG
 
 } // namespace
 
-plat::Ref<SideMenuGroup> SideMenuGroups::Add(const std::string& sCaption, const std::string& sKey,
-                                             const plat::Variant& oIcon, cSideMenuAlignment lAlignment,
-                                             const plat::Variant& lForeColor, const plat::Variant& oFont,
-                                             const plat::Variant& lBackColor, const plat::Variant& lBorderColor,
-                                             const plat::Ref<plat::StdPicture>& oBackground, bool bEnabled,
-                                             bool bVisible, bool bExpanded, bool bSpecialGroup, int16_t iIconSize,
-                                             bool bLinkCursor, const std::string& sTag, const std::string& sToolTip) {
+plat::Ref<SideMenuGroup>
+SideMenuGroups::Add(const std::string& sCaption, const std::string& sKey,
+                    const plat::Variant& oIcon, cSideMenuAlignment lAlignment,
+                    const plat::Variant& lForeColor, const plat::Variant& oFont,
+                    const plat::Variant& lBackColor, const plat::Variant& lBorderColor,
+                    const plat::Ref<plat::StdPicture>& oBackground, bool bEnabled, bool bVisible,
+                    bool bExpanded, bool bSpecialGroup, int16_t iIconSize, bool bLinkCursor,
+                    const std::string& sTag, const std::string& sToolTip) {
     Trap trap(this, "Add");
     plat::Ref<SideMenuGroup> group;
     plat::Ref<SideMenuGroup> result;
@@ -58,7 +59,8 @@ plat::Ref<SideMenuGroup> SideMenuGroups::Add(const std::string& sCaption, const 
     });
     trap(20, [&] { CachedColorStyle_ = OwnerControl_->get_ColorStyle(); });
     trap(30, [&] {
-        if (foreColor.IsMissing()) foreColor = plat::Variant(static_cast<int32_t>(GroupsForeColor_));
+        if (foreColor.IsMissing())
+            foreColor = plat::Variant(static_cast<int32_t>(GroupsForeColor_));
         if (font.IsMissing()) font = plat::Variant(GroupsFont_);
     });
     trap(40, [&] { group->put_Alignment(lAlignment); });
@@ -67,8 +69,8 @@ plat::Ref<SideMenuGroup> SideMenuGroups::Add(const std::string& sCaption, const 
         const BodyColours& palette = kBodyColours[static_cast<size_t>(CachedColorStyle_)];
         PutBodyColour(lBackColor, bSpecialGroup ? palette.backSpecial : palette.backNormal, *group,
                       &SideMenuGroup::put_BackColor);
-        PutBodyColour(lBorderColor, bSpecialGroup ? palette.borderSpecial : palette.borderNormal, *group,
-                      &SideMenuGroup::put_BorderColor);
+        PutBodyColour(lBorderColor, bSpecialGroup ? palette.borderSpecial : palette.borderNormal,
+                      *group, &SideMenuGroup::put_BorderColor);
     });
     trap(60, [&] {
         group->putref_Background(oBackground);
@@ -138,7 +140,8 @@ bool SideMenuGroups::Exist(const std::string& Key) {
     return found;
 }
 
-void SideMenuGroups::Init(const plat::Ref<plat::StdFont>& Font, const uint32_t& ForeColor, MenuControl& Ctl) {
+void SideMenuGroups::Init(const plat::Ref<plat::StdFont>& Font, const uint32_t& ForeColor,
+                          MenuControl& Ctl) {
     Trap trap(this, "Init");
     trap(10, [&] { GroupsFont_ = CloneFont(Font); });
     trap(20, [&] { GroupsForeColor_ = ForeColor; });

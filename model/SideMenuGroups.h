@@ -19,17 +19,18 @@ namespace tavrin {
 class SideMenuGroup;
 
 class SideMenuGroups : public plat::Dispatchable<SideMenuGroups> {
-public:
+  public:
     static constexpr ObjectKind kTrapKind = ObjectKind::ClassModule;
     static constexpr std::string_view kTrapName = "SideMenuGroups";
 
     // Public members, in interface order. A failed Add reports its error and returns no
     // object.
-    plat::Ref<SideMenuGroup> Add(const std::string& sCaption, const std::string& sKey, const plat::Variant& oIcon,
-                                 cSideMenuAlignment lAlignment, const plat::Variant& lForeColor,
-                                 const plat::Variant& oFont, const plat::Variant& lBackColor,
-                                 const plat::Variant& lBorderColor, const plat::Ref<plat::StdPicture>& oBackground,
-                                 bool bEnabled, bool bVisible, bool bExpanded, bool bSpecialGroup,
+    plat::Ref<SideMenuGroup> Add(const std::string& sCaption, const std::string& sKey,
+                                 const plat::Variant& oIcon, cSideMenuAlignment lAlignment,
+                                 const plat::Variant& lForeColor, const plat::Variant& oFont,
+                                 const plat::Variant& lBackColor, const plat::Variant& lBorderColor,
+                                 const plat::Ref<plat::StdPicture>& oBackground, bool bEnabled,
+                                 bool bVisible, bool bExpanded, bool bSpecialGroup,
                                  int16_t iIconSize, bool bLinkCursor, const std::string& sTag,
                                  const std::string& sToolTip);
     void Remove(const plat::Variant& Index); // a 1-based position or a key
@@ -44,7 +45,7 @@ public:
 
     static const plat::DispatchTable<SideMenuGroups>& Table();
 
-private:
+  private:
     plat::Ref<plat::StdFont> GroupsFont_;
     uint32_t GroupsForeColor_ = 0;
     cColorStyle CachedColorStyle_ = cXPBlue;

@@ -16,7 +16,7 @@
 namespace tavrin {
 
 class SideMenuItem : public plat::Dispatchable<SideMenuItem> {
-public:
+  public:
     static constexpr ObjectKind kTrapKind = ObjectKind::ClassModule;
     static constexpr std::string_view kTrapName = "SideMenuItem";
 
@@ -66,7 +66,7 @@ public:
 
     static const plat::DispatchTable<SideMenuItem>& Table();
 
-private:
+  private:
     template <class Store> void Notify(std::string_view name, Store&& store);
 
     plat::Variant Icon_;

@@ -9,17 +9,24 @@
 
 namespace tavrin {
 
+plat::Collection* SideMenuItems::Current() {
+    // A wrapper made before the group's first item must not replace the collection that
+    // another wrapper has handed to the group since: its items would be lost.
+    if (!ItemCollection_ && OwnerGroup_) ItemCollection_ = OwnerGroup_->get_ItemCollection();
+    return ItemCollection_.get();
+}
+
 plat::Collection& SideMenuItems::Items() {
-    if (!ItemCollection_) ItemCollection_ = plat::MakeRef<plat::Collection>();
+    if (!Current()) ItemCollection_ = plat::MakeRef<plat::Collection>();
     return *ItemCollection_;
 }
 
-plat::Ref<SideMenuItem> SideMenuItems::Add(const std::string& sText, const std::string& sKey,
-                                           const plat::Variant& oIcon, const plat::Variant& /*oIconHover*/,
-                                           cSideMenuAlignment lAlignment, const plat::Variant& lForeColor,
-                                           const plat::Variant& oFont, bool bEnabled, bool bVisible,
-                                           int16_t iIconSize, const std::string& sTag,
-                                           const std::string& sToolTip, bool bLinkCursor) {
+plat::Ref<SideMenuItem>
+SideMenuItems::Add(const std::string& sText, const std::string& sKey, const plat::Variant& oIcon,
+                   const plat::Variant& /*oIconHover*/, cSideMenuAlignment lAlignment,
+                   const plat::Variant& lForeColor, const plat::Variant& oFont, bool bEnabled,
+                   bool bVisible, int16_t iIconSize, const std::string& sTag,
+                   const std::string& sToolTip, bool bLinkCursor) {
     Trap trap(this, "Add");
     ControlRef control;
     plat::Ref<SideMenuItem> item;
@@ -75,7 +82,10 @@ void SideMenuItems::Remove(const plat::Variant& Index) {
 int32_t SideMenuItems::Count() {
     Trap trap(this, "Count");
     int32_t result = 0;
-    trap(10, [&] { result = ItemCollection_ ? ItemCollection_->Count() : 0; });
+    trap(10, [&] {
+        const plat::Collection* items = Current();
+        result = items ? items->Count() : 0;
+    });
     return result;
 }
 
@@ -101,10 +111,13 @@ plat::Ref<SideMenuItem> SideMenuItems::get_Item(const plat::Variant& Index) {
     return result;
 }
 
-bool SideMenuItems::Exist(const std::string& Key) { return HasKey(ItemCollection_.get(), Key); }
+bool SideMenuItems::Exist(const std::string& Key) {
+    return HasKey(Current(), Key);
+}
 
-void SideMenuItems::Init(const plat::Ref<plat::Collection>& ItemCollection, const plat::Ref<SideMenuGroup>& Group,
-                         const uint32_t& ForeColor, const plat::Ref<plat::StdFont>& Font) {
+void SideMenuItems::Init(const plat::Ref<plat::Collection>& ItemCollection,
+                         const plat::Ref<SideMenuGroup>& Group, const uint32_t& ForeColor,
+                         const plat::Ref<plat::StdFont>& Font) {
     Trap trap(this, "Init");
     trap(10, [&] { ItemCollection_ = ItemCollection; });
     trap(20, [&] { OwnerGroup_ = Group; });

@@ -18,16 +18,17 @@ class SideMenuGroup;
 class SideMenuItem;
 
 class SideMenuItems : public plat::Dispatchable<SideMenuItems> {
-public:
+  public:
     static constexpr ObjectKind kTrapKind = ObjectKind::ClassModule;
     static constexpr std::string_view kTrapName = "SideMenuItems";
 
     // Public members, in interface order. A failed Add reports its error and returns no
     // object.
-    plat::Ref<SideMenuItem> Add(const std::string& sText, const std::string& sKey, const plat::Variant& oIcon,
-                                const plat::Variant& oIconHover, cSideMenuAlignment lAlignment,
-                                const plat::Variant& lForeColor, const plat::Variant& oFont, bool bEnabled,
-                                bool bVisible, int16_t iIconSize, const std::string& sTag,
+    plat::Ref<SideMenuItem> Add(const std::string& sText, const std::string& sKey,
+                                const plat::Variant& oIcon, const plat::Variant& oIconHover,
+                                cSideMenuAlignment lAlignment, const plat::Variant& lForeColor,
+                                const plat::Variant& oFont, bool bEnabled, bool bVisible,
+                                int16_t iIconSize, const std::string& sTag,
                                 const std::string& sToolTip, bool bLinkCursor);
     void Remove(const plat::Variant& Index); // a 1-based position or a key
     int32_t Count();
@@ -36,13 +37,17 @@ public:
     bool Exist(const std::string& Key);                           // untrapped; errors ignored
 
     // For the library's own classes only: called by SideMenuGroup.Items.
-    void Init(const plat::Ref<plat::Collection>& ItemCollection, const plat::Ref<SideMenuGroup>& Group,
-              const uint32_t& ForeColor, const plat::Ref<plat::StdFont>& Font);
+    void Init(const plat::Ref<plat::Collection>& ItemCollection,
+              const plat::Ref<SideMenuGroup>& Group, const uint32_t& ForeColor,
+              const plat::Ref<plat::StdFont>& Font);
 
     static const plat::DispatchTable<SideMenuItems>& Table();
 
-private:
-    // The item collection, made empty here while the group has none.
+  private:
+    // The group's item collection: the one this wrapper holds, else the one the group was
+    // given meanwhile through another wrapper; null while the group has none.
+    plat::Collection* Current();
+    // The same, made empty here while the group has none.
     plat::Collection& Items();
 
     plat::Ref<plat::Collection> ItemCollection_;

@@ -20,7 +20,8 @@ struct PutCase {
 
 void Put(const plat::Ref<plat::Object>& object, const PutCase& c) {
     plat::Args args{c.value};
-    const auto kind = c.value.IsObject() ? plat::InvokeKind::PropertyPutRef : plat::InvokeKind::PropertyPut;
+    const auto kind =
+        c.value.IsObject() ? plat::InvokeKind::PropertyPutRef : plat::InvokeKind::PropertyPut;
     plat::Dispatch(object).Invoke(c.member, kind, args);
 }
 
@@ -29,14 +30,20 @@ void Put(const plat::Ref<plat::Object>& object, const PutCase& c) {
 TEST_F(ModelTest, GroupPutsNotifyAsTheirPatternSays) {
     auto picture = plat::MakeRef<plat::StdPicture>(plat::PictureType::Bitmap, 2, 2);
     const PutCase cases[] = {
-        {"Caption", "x", 0, true},           {"Enabled", false, 0, true},
-        {"Visible", false, 1, true},         {"BackColor", int32_t(1), 0, true},
-        {"IconSize", int16_t(0), 0, true},   {"SpecialGroup", true, 0, true},
-        {"Font", Variant(ctl->font), 0, true}, {"Icon", Variant(picture), 0, true},
+        {"Caption", "x", 0, true},
+        {"Enabled", false, 0, true},
+        {"Visible", false, 1, true},
+        {"BackColor", int32_t(1), 0, true},
+        {"IconSize", int16_t(0), 0, true},
+        {"SpecialGroup", true, 0, true},
+        {"Font", Variant(ctl->font), 0, true},
+        {"Icon", Variant(picture), 0, true},
         {"HeaderPicture", Variant(picture), 0, true},
         {"Container", Variant(plat::MakeRef<plat::Collection>()), 0, true},
-        {"Index", int32_t(7), 0, false},     {"Tag", "t", 0, false},
-        {"ToolTip", "tip", 0, false},        {"Key", "k", 0, false},
+        {"Index", int32_t(7), 0, false},
+        {"Tag", "t", 0, false},
+        {"ToolTip", "tip", 0, false},
+        {"Key", "k", 0, false},
         {"LinkCursor", true, 0, false},
     };
     auto group = AddGroup(groups, {{"sCaption", "G"}});
@@ -126,7 +133,8 @@ TEST_F(ModelTest, FontPutsStoreClonesAndNothingStaysNothing) {
     EXPECT_FALSE(group->get_Font());
     // A font put of another object fails in the conversion and keeps the font.
     plat::Args args{Variant(plat::MakeRef<plat::Collection>())};
-    EXPECT_THROW(plat::Dispatch(group).Invoke("FontHover", plat::InvokeKind::PropertyPutRef, args), plat::VbError);
+    EXPECT_THROW(plat::Dispatch(group).Invoke("FontHover", plat::InvokeKind::PropertyPutRef, args),
+                 plat::VbError);
     EXPECT_EQ(group->get_FontHover()->Name(), "Arial");
 }
 
@@ -135,12 +143,12 @@ TEST_F(ModelTest, ItemsGivesANewWrapperOverOneListAndCountMakesNoCollection) {
     auto items = group->get_Items();
     EXPECT_EQ(items->Count(), 0);
     EXPECT_FALSE(items->Exist("1"));
-    EXPECT_FALSE(group->HasItemCollection());
+    EXPECT_FALSE(group->get_ItemCollection());
 
     auto other = group->get_Items();
     EXPECT_NE(items.get(), other.get());
     AddItem(other, {{"sText", "a"}});
-    EXPECT_TRUE(group->HasItemCollection());
+    EXPECT_TRUE(group->get_ItemCollection());
     EXPECT_EQ(group->get_Items()->Count(), 1);
     AddItem(group->get_Items(), {{"sText", "b"}});
     EXPECT_EQ(other->Count(), 2); // the same list
@@ -148,7 +156,8 @@ TEST_F(ModelTest, ItemsGivesANewWrapperOverOneListAndCountMakesNoCollection) {
     plat::Args first{Variant(int32_t(1))};
     Variant found = plat::Dispatch(groups).Invoke(0, plat::InvokeKind::PropertyGet, first);
     plat::Args second{Variant(int32_t(2))};
-    Variant item = plat::Dispatch(found.AsObject()).Invoke(0, plat::InvokeKind::PropertyGet, second);
+    Variant item =
+        plat::Dispatch(found.AsObject()).Invoke(0, plat::InvokeKind::PropertyGet, second);
     EXPECT_EQ(plat::ObjectAs<SideMenuItem>(item)->get_Text(), "b");
 }
 
@@ -202,4 +211,13 @@ TEST_F(ModelTest, DeInitAndRemovalReleaseGroupsAndTheControl) {
     control.reset();
     // Still held by the fixture's list; its groups no longer hold it.
     EXPECT_EQ(plat::ObjectFromCookie(cookie)->RefCount(), 1u);
+}
+
+TEST_F(ModelTest, EveryInterfaceRowIsBound) {
+    // Binding checks each row of the four interfaces against a member.
+    EXPECT_NO_THROW(SideMenuGroups::Table());
+    EXPECT_NO_THROW(SideMenuGroup::Table());
+    EXPECT_NO_THROW(SideMenuItems::Table());
+    EXPECT_NO_THROW(SideMenuItem::Table());
+    EXPECT_EQ(&SideMenuItem::Table().Info(), &SideMenuItemInterface());
 }

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<std::string> Keys(const plat::Ref<SideMenuGroups>& groups) {
     std::vector<std::string> keys;
-    for (int32_t i = 1; i <= groups->Count(); ++i) keys.push_back(groups->get_Group(Variant(i))->get_Key());
+    for (int32_t i = 1; i <= groups->Count(); ++i)
+        keys.push_back(groups->get_Group(Variant(i))->get_Key());
     return keys;
 }
 
@@ -71,7 +72,11 @@ TEST_F(ModelTest, BodyColoursComeFromThePaletteOnlyWithAFoundControl) {
         {cXPBlue, false, true, {{"lBackColor", int32_t(0x0000FF)}}, 0x0000FF, 0xFFFFFF},
         // Without a control behind the window tag a given colour is still put.
         {cXPBlue, false, false, {}, 0, 0},
-        {cXPBlue, false, false, {{"lBackColor", int32_t(0x0000FF)}, {"lBorderColor", int32_t(0x00FF00)}}, 0x0000FF,
+        {cXPBlue,
+         false,
+         false,
+         {{"lBackColor", int32_t(0x0000FF)}, {"lBorderColor", int32_t(0x00FF00)}},
+         0x0000FF,
          0x00FF00},
         // A scheme outside 0 to 2 puts neither colour, given or not.
         {cColorStyle(3), false, true, {{"lBackColor", int32_t(0x0000FF)}}, 0, 0},
@@ -135,10 +140,17 @@ TEST_F(ModelTest, AddGivesEveryDefault) {
 TEST_F(ModelTest, GivenArgumentsAreStored) {
     auto font = plat::MakeRef<plat::StdFont>("Arial", 12.0, true);
     auto picture = plat::MakeRef<plat::StdPicture>(plat::PictureType::Bitmap, 4, 4);
-    auto group = AddGroup(groups, {{"sCaption", "G"}, {"lAlignment", int32_t(2)}, {"lForeColor", int32_t(0xFF)},
-                                   {"oFont", Variant(font)}, {"oBackground", Variant(picture)},
-                                   {"bEnabled", false}, {"bVisible", false}, {"bSpecialGroup", true},
-                                   {"iIconSize", int16_t(0)}, {"bLinkCursor", true}, {"sTag", "t"},
+    auto group = AddGroup(groups, {{"sCaption", "G"},
+                                   {"lAlignment", int32_t(2)},
+                                   {"lForeColor", int32_t(0xFF)},
+                                   {"oFont", Variant(font)},
+                                   {"oBackground", Variant(picture)},
+                                   {"bEnabled", false},
+                                   {"bVisible", false},
+                                   {"bSpecialGroup", true},
+                                   {"iIconSize", int16_t(0)},
+                                   {"bLinkCursor", true},
+                                   {"sTag", "t"},
                                    {"sToolTip", "tip"}});
     ASSERT_TRUE(group);
     EXPECT_EQ(group->get_Alignment(), cSideMenuAlignRight);
@@ -195,10 +207,10 @@ TEST_F(ModelTest, IconsComeFromAPictureOrTheImageList) {
     };
     const Case cases[] = {
         {Variant(picture), true, picture.get()},
-        {Variant("save"), true, save.get()},          // ListImages("save").ExtractIcon
-        {Variant(int32_t(1)), true, open.get()},      // ListImages(1).ExtractIcon
-        {Variant("save"), false, save.get()},         // itempicture("save")
-        {Variant(int16_t(2)), false, save.get()},     // itempicture(2)
+        {Variant("save"), true, save.get()},      // ListImages("save").ExtractIcon
+        {Variant(int32_t(1)), true, open.get()},  // ListImages(1).ExtractIcon
+        {Variant("save"), false, save.get()},     // itempicture("save")
+        {Variant(int16_t(2)), false, save.get()}, // itempicture(2)
     };
     for (const Case& c : cases) {
         list->listImages = c.listImages;
@@ -246,7 +258,7 @@ TEST_F(ModelTest, SilentErrorSkipsTheFailingStepAndReturnsTheGroup) {
     AddGroup(groups, {{"sCaption", "A"}, {"sKey", "k"}});
     SilentError = -1;
     auto duplicate = AddGroup(groups, {{"sCaption", "B"}, {"sKey", "K"}, {"lForeColor", "red"}});
-    ASSERT_TRUE(duplicate); // returned although not added
+    ASSERT_TRUE(duplicate);                    // returned although not added
     EXPECT_EQ(duplicate->get_ForeColor(), 0u); // the failing step stored nothing
     EXPECT_EQ(duplicate->get_Caption(), "B");
     EXPECT_EQ(groups->Count(), 1);
@@ -261,7 +273,9 @@ TEST_F(ModelTest, GroupReadsAPositionForANumberAndAKeyForAText) {
     EXPECT_EQ(groups->get_Group(Variant("X")).get(), second.get());
     // Late bound through the default member: Groups(2).
     plat::Args args{Variant(int32_t(2))};
-    EXPECT_EQ(plat::Dispatch(groups).Invoke(0, plat::InvokeKind::PropertyGet, args).AsObject().get(), second.get());
+    EXPECT_EQ(
+        plat::Dispatch(groups).Invoke(0, plat::InvokeKind::PropertyGet, args).AsObject().get(),
+        second.get());
 
     EXPECT_FALSE(groups->get_Group(Variant(int32_t(3))));
     EXPECT_FALSE(groups->get_Group(Variant("nope")));

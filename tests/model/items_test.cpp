@@ -13,7 +13,7 @@ using plat::Variant;
 namespace {
 
 class ItemsTest : public ModelTest {
-protected:
+  protected:
     void SetUp() override {
         ModelTest::SetUp();
         group = AddGroup(groups, {{"sCaption", "G"}});
@@ -31,7 +31,7 @@ TEST_F(ItemsTest, FirstAddGivesTheGroupItsCollectionAndResetsItsHeight) {
     group->put_OrHeight(60);
     auto item = AddItem(items(), {{"sText", "Open"}});
     ASSERT_TRUE(item);
-    EXPECT_TRUE(group->HasItemCollection());
+    EXPECT_TRUE(group->get_ItemCollection());
     EXPECT_EQ(item->get_Index(), 1);
     EXPECT_EQ(item->get_Key(), "1");
     EXPECT_EQ(group->get_OrHeight(), 0.0f);
@@ -54,10 +54,17 @@ TEST_F(ItemsTest, FirstAddGivesTheGroupItsCollectionAndResetsItsHeight) {
 
 TEST_F(ItemsTest, GivenArgumentsAreStored) {
     auto font = plat::MakeRef<plat::StdFont>("Arial", 11.0);
-    auto item = AddItem(items(), {{"sText", "t"}, {"sKey", "k"}, {"lAlignment", int32_t(2)},
-                                  {"lForeColor", int32_t(0xFF00)}, {"oFont", Variant(font)}, {"bEnabled", false},
-                                  {"bVisible", false}, {"iIconSize", int16_t(24)}, {"sTag", "tag"},
-                                  {"sToolTip", "tip"}, {"bLinkCursor", true}});
+    auto item = AddItem(items(), {{"sText", "t"},
+                                  {"sKey", "k"},
+                                  {"lAlignment", int32_t(2)},
+                                  {"lForeColor", int32_t(0xFF00)},
+                                  {"oFont", Variant(font)},
+                                  {"bEnabled", false},
+                                  {"bVisible", false},
+                                  {"iIconSize", int16_t(24)},
+                                  {"sTag", "tag"},
+                                  {"sToolTip", "tip"},
+                                  {"bLinkCursor", true}});
     ASSERT_TRUE(item);
     EXPECT_EQ(item->get_Alignment(), cSideMenuAlignRight);
     EXPECT_EQ(item->get_ForeColorHover(), 0xFF00u);
@@ -129,7 +136,7 @@ TEST_F(ItemsTest, RemoveOfAMissingPositionReportsAndKeepsTheHeight) {
 TEST_F(ItemsTest, ClearRecomputesAndRedrawsOnceWhenFilled) {
     ctl->autoRedraw = false;
     items()->Clear();
-    EXPECT_FALSE(group->HasItemCollection());
+    EXPECT_FALSE(group->get_ItemCollection());
     EXPECT_EQ(ctl->checks + ctl->redraws, 0);
 
     AddItem(items());
@@ -138,7 +145,7 @@ TEST_F(ItemsTest, ClearRecomputesAndRedrawsOnceWhenFilled) {
     ctl->checks = 0;
     items()->Clear();
     EXPECT_EQ(items()->Count(), 0);
-    EXPECT_TRUE(group->HasItemCollection()); // keeps its collection, now empty
+    EXPECT_TRUE(group->get_ItemCollection()); // keeps its collection, now empty
     EXPECT_EQ(group->get_OrHeight(), 0.0f);
     EXPECT_EQ(ctl->checks, 1);
     EXPECT_EQ(ctl->redraws, 1);
@@ -199,4 +206,18 @@ TEST_F(ItemsTest, SilentErrorSkipsTheFailingStepAndReturnsTheItem) {
     EXPECT_FALSE(item->get_Font());
     EXPECT_EQ(items()->Count(), 1);
     EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(ItemsTest, AWrapperTakenBeforeTheFirstItemKeepsTheItemsAddedSince) {
+    auto early = items();
+    auto other = items();
+    AddItem(other, {{"sText", "a"}});
+    EXPECT_EQ(early->Count(), 1);
+    EXPECT_TRUE(early->Exist("1"));
+    AddItem(early, {{"sText", "b"}}); // must not replace the group's collection
+    auto list = items();
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->get_Item(Variant(int32_t(1)))->get_Text(), "a");
+    EXPECT_EQ(list->get_Item(Variant(int32_t(2)))->get_Text(), "b");
+    EXPECT_EQ(list->get_Item(Variant(int32_t(2)))->get_Index(), 2);
 }

@@ -16,13 +16,15 @@ namespace {
 
 constexpr const char* kWindowClass = "TavrinModelTest";
 
-plat::Args NamedArgs(const plat::InterfaceInfo& info, const std::string& member, const Named& given) {
+plat::Args NamedArgs(const plat::InterfaceInfo& info, const std::string& member,
+                     const Named& given) {
     const plat::MemberInfo* row = info.Find(member, plat::InvokeKind::Method);
     EXPECT_NE(row, nullptr) << member;
     plat::Args args(row->params.size(), plat::Variant::Missing());
     for (const auto& [name, value] : given) {
         size_t i = 0;
-        while (i < row->params.size() && row->params[i].name != name) ++i;
+        while (i < row->params.size() && row->params[i].name != name)
+            ++i;
         EXPECT_LT(i, row->params.size()) << "no parameter " << name;
         if (i < row->params.size()) args[i] = value;
     }
@@ -66,7 +68,9 @@ plat::Ref<SideMenuGroups> TestControl::Groups() {
     return wrapper;
 }
 
-void TestControl::Tag(bool on) { TagControl(hwnd, this, on); }
+void TestControl::Tag(bool on) {
+    TagControl(hwnd, this, on);
+}
 
 plat::Ref<plat::StdPicture> TestImageList::Picture(const std::string& key) {
     for (const auto& [k, picture] : pictures_)
@@ -81,7 +85,8 @@ plat::Ref<plat::StdPicture> TestImageList::Find(const plat::Variant& index) cons
             if (k == index.AsString()) return picture;
     } else {
         const int32_t i = plat::CLng(index);
-        if (i >= 1 && i <= static_cast<int32_t>(pictures_.size())) return pictures_[size_t(i - 1)].second;
+        if (i >= 1 && i <= static_cast<int32_t>(pictures_.size()))
+            return pictures_[size_t(i - 1)].second;
     }
     plat::Raise(35601, "Element not found");
 }
@@ -90,12 +95,13 @@ plat::Ref<plat::Object> TestImageList::ListImages(const plat::Variant& Index) {
     if (!listImages) plat::Raise(plat::err::MemberNotFound);
     // The list image: an object whose ExtractIcon gives the picture.
     class ListImage : public plat::Dispatchable<ListImage> {
-    public:
+      public:
         explicit ListImage(plat::Ref<plat::StdPicture> p) : picture(std::move(p)) {}
         plat::Ref<plat::StdPicture> ExtractIcon() { return picture; }
         static const plat::DispatchTable<ListImage>& Table() {
             static const plat::InterfaceInfo info =
-                plat::InterfaceInfo("ListImage", plat::Guid::Of("0C5B9A61-6D1E-4C2B-9F0A-3E0D4A1B7C21"),
+                plat::InterfaceInfo("ListImage",
+                                    plat::Guid::Of("0C5B9A61-6D1E-4C2B-9F0A-3E0D4A1B7C21"),
                                     plat::iface::DispatchOnly)
                     .Method("ExtractIcon", 1, plat::TypeDesc::Picture());
             static const plat::DispatchTable<ListImage> table =
@@ -107,17 +113,22 @@ plat::Ref<plat::Object> TestImageList::ListImages(const plat::Variant& Index) {
     return plat::MakeRef<ListImage>(Find(Index));
 }
 
-plat::Ref<plat::StdPicture> TestImageList::itempicture(const plat::Variant& Index) { return Find(Index); }
+plat::Ref<plat::StdPicture> TestImageList::itempicture(const plat::Variant& Index) {
+    return Find(Index);
+}
 
 const plat::DispatchTable<TestImageList>& TestImageList::Table() {
     static const plat::InterfaceInfo info =
         plat::InterfaceInfo("TestImageList", plat::Guid::Of("5E2F7B90-1C3D-4A8E-B6F4-92D0C7A1E354"),
                             plat::iface::DispatchOnly)
-            .Method("ListImages", 1, plat::TypeDesc::AnyObject(), {plat::Param("Index", plat::vt::Variant())})
-            .Method("itempicture", 2, plat::TypeDesc::Picture(), {plat::Param("Index", plat::vt::Variant())});
-    static const plat::DispatchTable<TestImageList> table = plat::Bind<TestImageList>(info)
-                                                                .Method("ListImages", &TestImageList::ListImages)
-                                                                .Method("itempicture", &TestImageList::itempicture);
+            .Method("ListImages", 1, plat::TypeDesc::AnyObject(),
+                    {plat::Param("Index", plat::vt::Variant())})
+            .Method("itempicture", 2, plat::TypeDesc::Picture(),
+                    {plat::Param("Index", plat::vt::Variant())});
+    static const plat::DispatchTable<TestImageList> table =
+        plat::Bind<TestImageList>(info)
+            .Method("ListImages", &TestImageList::ListImages)
+            .Method("itempicture", &TestImageList::itempicture);
     return table;
 }
 
@@ -126,8 +137,9 @@ std::vector<std::string> Reports() {
     for (const auto& box : plat::MsgBoxRecords()) {
         if (box.title != "Error") continue;
         std::string module = ReportLine(box.text, "Module: ");
-        out.push_back(ReportLine(box.text, "Error no.: ") + " at " + ReportLine(box.text, "Line/Procedure: ") +
-                      " in " + module.substr(module.find(' ') + 1));
+        out.push_back(ReportLine(box.text, "Error no.: ") + " at " +
+                      ReportLine(box.text, "Line/Procedure: ") + " in " +
+                      module.substr(module.find(' ') + 1));
     }
     return out;
 }
@@ -146,7 +158,8 @@ void ModelTest::TearDown() {
     ExpandByClick = false;
     groups.reset();
     ctl.reset();
-    for (auto& control : controls_) control->DeInit(); // breaks the group-control cycles
+    for (auto& control : controls_)
+        control->DeInit(); // breaks the group-control cycles
     controls_.clear();
 }
 
@@ -157,12 +170,14 @@ plat::Ref<TestControl> ModelTest::NewControl() {
     return control;
 }
 
-plat::Ref<SideMenuGroup> ModelTest::AddGroup(const plat::Ref<SideMenuGroups>& wrapper, const Named& given) {
+plat::Ref<SideMenuGroup> ModelTest::AddGroup(const plat::Ref<SideMenuGroups>& wrapper,
+                                             const Named& given) {
     plat::Args args = NamedArgs(SideMenuGroupsInterface(), "Add", given);
     return plat::ObjectAs<SideMenuGroup>(plat::Dispatch(wrapper).Call("Add", args));
 }
 
-plat::Ref<SideMenuItem> ModelTest::AddItem(const plat::Ref<SideMenuItems>& items, const Named& given) {
+plat::Ref<SideMenuItem> ModelTest::AddItem(const plat::Ref<SideMenuItems>& items,
+                                           const Named& given) {
     plat::Args args = NamedArgs(SideMenuItemsInterface(), "Add", given);
     return plat::ObjectAs<SideMenuItem>(plat::Dispatch(items).Call("Add", args));
 }

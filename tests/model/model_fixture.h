@@ -26,8 +26,8 @@
 namespace tavrin::test {
 
 class TestControl : public plat::Object, public MenuControl {
-public:
-    TestControl();  // an untagged window of its own
+  public:
+    TestControl(); // an untagged window of its own
     ~TestControl() override;
 
     void CheckHeightScroll() override { ++checks; }
@@ -52,7 +52,7 @@ public:
     plat::Ref<plat::StdFont> font = plat::MakeRef<plat::StdFont>("Tahoma", 9.75);
     uint32_t foreColor = 0x123456;
 
-private:
+  private:
     plat::Ref<plat::Collection> groups_;
 };
 
@@ -60,7 +60,7 @@ private:
 // index) give its pictures; unknown keys and indexes fail. With listImages off, only
 // itempicture answers.
 class TestImageList : public plat::Dispatchable<TestImageList> {
-public:
+  public:
     plat::Ref<plat::StdPicture> Picture(const std::string& key); // added on first use
     plat::Ref<plat::Object> ListImages(const plat::Variant& Index);
     plat::Ref<plat::StdPicture> itempicture(const plat::Variant& Index);
@@ -68,7 +68,7 @@ public:
 
     bool listImages = true;
 
-private:
+  private:
     plat::Ref<plat::StdPicture> Find(const plat::Variant& index) const; // raises 35601
     std::vector<std::pair<std::string, plat::Ref<plat::StdPicture>>> pictures_;
 };
@@ -80,7 +80,7 @@ using Named = std::vector<std::pair<std::string, plat::Variant>>;
 std::vector<std::string> Reports();
 
 class ModelTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -90,10 +90,10 @@ protected:
     plat::Ref<SideMenuGroup> AddGroup(const plat::Ref<SideMenuGroups>& groups, const Named& given);
     plat::Ref<SideMenuItem> AddItem(const plat::Ref<SideMenuItems>& items, const Named& given = {});
 
-    plat::Ref<TestControl> ctl; // made by SetUp, tagged
+    plat::Ref<TestControl> ctl;       // made by SetUp, tagged
     plat::Ref<SideMenuGroups> groups; // ctl->Groups()
 
-private:
+  private:
     testsupport::TempDir dir_;
     std::vector<plat::Ref<TestControl>> controls_;
 };
