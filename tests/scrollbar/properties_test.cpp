@@ -137,6 +137,37 @@ TEST_F(PropertiesTest, EmptyRangeDividesByOneAndAZeroTravelIsReported) {
     EXPECT_TRUE(events.empty());
 }
 
+// The line "Line/Procedure: ..." of every report shown so far, in order.
+Rows ReportedLines() {
+    Rows lines;
+    for (const MsgBoxRecord& box : MsgBoxRecords()) {
+        size_t at = box.text.find("Line/Procedure: ");
+        size_t number = box.text.find("Error no.: ");
+        if (at == std::string::npos || number == std::string::npos) continue;
+        lines.push_back(box.text.substr(number + 11, box.text.find('\r', number) - number - 11) +
+                        " " + box.text.substr(at + 16, box.text.find('\r', at) - at - 16));
+    }
+    return lines;
+}
+
+TEST_F(PropertiesTest, ArithmeticBeyond32BitsIsReportedAndChangesNothing) {
+    constexpr int32_t kTop = 2147483647;
+    bar->put_Max(kTop);
+    bar->put_Value(kTop - 10);
+    ASSERT_TRUE(MsgBoxRecords().empty());
+    bar->VBtnDown1_ValueDown();
+    EXPECT_EQ(bar->get_Value(), kTop - 10);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(ReportedLines(), Rows{"6 10/VBtnDown1_ValueDown"});
+
+    ClearMsgBoxRecords();
+    bar->put_Value(5);
+    bar->put_Min(-kTop - 1); // the range Max - Min no longer fits 32 bits
+    EXPECT_EQ(bar->get_Min(), -kTop - 1);
+    EXPECT_EQ(bar->GetIMX(), 0);
+    EXPECT_EQ(ReportedLines(), (Rows{"6 20/GetIMX", "6 30/Redraw", "6 20/GetIMX"}));
+}
+
 TEST_F(PropertiesTest, StepsIgnoreSmallAndLargeChange) {
     bar->put_SmallChange(7);
     bar->put_LargeChange(50);
