@@ -49,7 +49,9 @@ void ArrowButton::UserControl_ReadProperties(plat::PropertyBag&) {
 
 void ArrowButton::UserControl_Resize() {
     Trap trap = MakeTrap("UserControl_Resize");
-    trap(10, [&] { SetWidth(ScaleX(img(1).Width(), plat::ScaleMode::Pixels, plat::ScaleMode::Twips)); });
+    trap(10, [&] {
+        SetWidth(ScaleX(img(1).Width(), plat::ScaleMode::Pixels, plat::ScaleMode::Twips));
+    });
     trap(20, [&] {
         SetHeight(ScaleY(img(1).Height(), plat::ScaleMode::Pixels, plat::ScaleMode::Twips));
     });
@@ -74,9 +76,12 @@ void ArrowButton::UserControl_MouseMove(int16_t&, int16_t&, float& X, float& Y) 
         LastY_ = Y;
     });
     trap(20, [&] {
-        if (!MouseInside_) PaintState(kNormal);
-        else if (!Pressed()) PaintState(kHover);
-        else PaintState(kPressed);
+        if (!MouseInside_)
+            PaintState(kNormal);
+        else if (!Pressed())
+            PaintState(kHover);
+        else
+            PaintState(kPressed);
     });
 }
 
@@ -90,8 +95,10 @@ void ArrowButton::UserControl_MouseUp(int16_t&, int16_t&, float&, float&) {
 void ArrowButton::Timer1_Timer() {
     Trap trap = MakeTrap("Timer1_Timer");
     trap(10, [&] {
-        if (!Pressed()) Timer1.SetEnabled(false);
-        else if (Timer1.Interval() == kFirstDelay) Timer1.SetInterval(kRepeat);
+        if (!Pressed())
+            Timer1.SetEnabled(false);
+        else if (Timer1.Interval() == kFirstDelay)
+            Timer1.SetInterval(kRepeat);
         else if (Timer1.Interval() == kRepeat) {
             MouseOut(UserControlObject(), LastX_, LastY_);
             if (MouseInside_) RaiseEvent(event_);
@@ -120,7 +127,9 @@ void ArrowButton::UC_MUp() {
     trap(10, [&] { UserControl_MouseUp(button, shift, x, y); });
 }
 
-void ArrowButton::Repaint() { PaintState(En_ ? kNormal : kDisabled); }
+void ArrowButton::Repaint() {
+    PaintState(En_ ? kNormal : kDisabled);
+}
 
 const plat::DispatchTable<VBtnUp>& VBtnUp::Table() {
     static const plat::DispatchTable<VBtnUp> table = BindArrowButton<VBtnUp>(VBtnUpInterface());

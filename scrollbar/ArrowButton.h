@@ -17,7 +17,7 @@
 namespace tavrin {
 
 class ArrowButton : public ScrollPart {
-public:
+  public:
     void UC_MDown();
     void UC_MUp();
 
@@ -34,13 +34,13 @@ public:
 
     plat::Timer Timer1{*this, "Timer1"};
 
-protected:
+  protected:
     // Pictures C * 4 + k: k = 1 normal, 2 hover, 3 pressed, 4 disabled. `name` is the
     // class ("VBtnUp"), `event` the event it raises ("ValueUp").
     ArrowButton(std::string_view name, std::string_view event);
     void InitializeComponent() override;
 
-private:
+  private:
     void Repaint() override;
     // Paints picture k of the current style at (0, 0) at its own size.
     void PaintState(int32_t k);
@@ -51,7 +51,7 @@ private:
 };
 
 class VBtnUp : public plat::Dispatchable<VBtnUp, ArrowButton> {
-public:
+  public:
     static const plat::DispatchTable<VBtnUp>& Table();
     VBtnUp();
     const plat::InterfaceInfo* EventInterface() const override { return &VBtnUpEvents(); }
@@ -59,7 +59,7 @@ public:
 };
 
 class VBtnDown : public plat::Dispatchable<VBtnDown, ArrowButton> {
-public:
+  public:
     static const plat::DispatchTable<VBtnDown>& Table();
     VBtnDown();
     const plat::InterfaceInfo* EventInterface() const override { return &VBtnDownEvents(); }

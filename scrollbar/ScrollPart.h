@@ -15,7 +15,7 @@
 namespace tavrin {
 
 class ScrollPart : public plat::UserControl {
-public:
+  public:
     int32_t get_C() const { return C_; }
     // Stores the colour style (no range test) and repaints.
     void put_C(int32_t v);
@@ -30,7 +30,7 @@ public:
     // Pictures 1 .. count, "<class>.img1" ... of the library's artwork.
     plat::ControlArray<plat::Image> img;
 
-protected:
+  protected:
     // `name` is the class ("VScrollBar", "VBtnUp"), which names its trap reports and its
     // pictures.
     ScrollPart(std::string_view name, int16_t pictures);
@@ -54,7 +54,7 @@ protected:
     int32_t C_ = 0;
     bool En_ = false;
 
-private:
+  private:
     int16_t pictures_;
 };
 

@@ -25,7 +25,9 @@ const plat::DispatchTable<VScrollBar>& VScrollBar::Table() {
     return table;
 }
 
-VScrollBar::VScrollBar() : Dispatchable("VScrollBar", 18) { SetDesignSize(16, 40); }
+VScrollBar::VScrollBar() : Dispatchable("VScrollBar", 18) {
+    SetDesignSize(16, 40);
+}
 
 void VScrollBar::UserControl_MouseDown(int16_t& Button, int16_t&, float& X, float& Y) {
     Trap trap = MakeTrap("UserControl_MouseDown");

@@ -15,7 +15,7 @@
 namespace tavrin {
 
 class VScrollBar : public plat::Dispatchable<VScrollBar, ScrollPart> {
-public:
+  public:
     static const plat::DispatchTable<VScrollBar>& Table();
 
     // Textures C * 6 + k, grips C * 6 + k + 3 (k = 1 pressed, 2 hover, 3 normal).
@@ -31,7 +31,7 @@ public:
     const plat::InterfaceInfo* EventInterface() const override { return &VScrollBarEvents(); }
     std::string ProgId() const override { return std::string(kVScrollBarProgId); }
 
-private:
+  private:
     void Repaint() override { RedrawScroll(); }
     void RedrawScroll();
 

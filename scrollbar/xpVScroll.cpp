@@ -60,8 +60,12 @@ xpVScroll::xpVScroll() {
     VBtnDown1.On("ValueDown", &xpVScroll::VBtnDown1_ValueDown);
 }
 
-float xpVScroll::UpHeight() const { return VBtnUp1.Extender().Height(); }
-float xpVScroll::DownHeight() const { return VBtnDown1.Extender().Height(); }
+float xpVScroll::UpHeight() const {
+    return VBtnUp1.Extender().Height();
+}
+float xpVScroll::DownHeight() const {
+    return VBtnDown1.Extender().Height();
+}
 
 void xpVScroll::put_Min(int32_t v) {
     Trap trap(this, "Min");
@@ -180,9 +184,7 @@ void xpVScroll::ÜberprüfeHeight() {
         double h = double(Extender().Height()) - Max_ - UpHeight() - DownHeight();
         ThumbHeight_ = plat::CSng(plat::Variant(h));
     });
-    trap(20, [&] {
-        VScrollBar1.Extender().SetHeight(ThumbHeight_ <= 8 ? 8.0f : ThumbHeight_);
-    });
+    trap(20, [&] { VScrollBar1.Extender().SetHeight(ThumbHeight_ <= 8 ? 8.0f : ThumbHeight_); });
 }
 
 double xpVScroll::GetIMX() {
@@ -195,8 +197,10 @@ double xpVScroll::GetIMX() {
         travel = double(track) - VScrollBar1.Extender().Height();
     });
     trap(20, [&] {
-        if (Max_ != Min_) result = travel / plat::CLng(double(Max_) - double(Min_));
-        else result = travel / 1;
+        if (Max_ != Min_)
+            result = travel / plat::CLng(double(Max_) - double(Min_));
+        else
+            result = travel / 1;
     });
     return result;
 }
@@ -211,8 +215,10 @@ void xpVScroll::ÜberprüfeValue() {
         v = plat::CLng((double(VScrollBar1.Extender().Top()) - UpHeight()) / IMX_ + Min_);
     });
     trap(30, [&] {
-        if (v > Max_) v = Max_;
-        else if (v < Min_) v = Min_;
+        if (v > Max_)
+            v = Max_;
+        else if (v < Min_)
+            v = Min_;
     });
     trap(40, [&] {
         changed = v != Value_;

@@ -23,7 +23,7 @@
 namespace tavrin {
 
 class xpVScroll : public plat::Dispatchable<xpVScroll, plat::UserControl> {
-public:
+  public:
     static constexpr ObjectKind kTrapKind = ObjectKind::UserControl;
     static constexpr std::string_view kTrapName = "xpVScroll";
     static const plat::DispatchTable<xpVScroll>& Table();
@@ -94,7 +94,7 @@ public:
     // Sets the thumb's height from the bar's height and Max (at least 8 pixels).
     void ÜberprüfeHeight();
 
-private:
+  private:
     void Redraw();
     void MoveScroll(std::string Action, plat::Variant Thumb, int16_t Button, float& Y);
     // The children's layout of UserControl_Resize, every statement ignoring errors.

@@ -17,7 +17,9 @@ constexpr uint32_t kPressedFrom = 0xD3DEE3;
 constexpr uint32_t kPressedTo = 0xFBFEFE;
 constexpr plat::OLE_COLOR kPlainTrack = 0xFFFFFF;
 
-float Sng(double v) { return plat::CSng(plat::Variant(v)); }
+float Sng(double v) {
+    return plat::CSng(plat::Variant(v));
+}
 
 // The thumb as MoveScroll takes it: its extender, bound late by name.
 plat::Variant ThumbVariant(const plat::SitedControl<VScrollBar>& thumb) {
@@ -46,9 +48,12 @@ void xpVScroll::Redraw() {
     trap(30, [&] {
         if (Dragging_) return;
         IMX_ = GetIMX();
-        if (Value_ == Min_) thumb->SetTop(VBtnUp1.Extender().Top() + UpHeight());
-        else if (Value_ == Max_) thumb->SetTop(VBtnDown1.Extender().Top() - thumb->Height());
-        else thumb->SetTop(Sng(UpHeight() + plat::CLng(double(Value_) - double(Min_)) * IMX_));
+        if (Value_ == Min_)
+            thumb->SetTop(VBtnUp1.Extender().Top() + UpHeight());
+        else if (Value_ == Max_)
+            thumb->SetTop(VBtnDown1.Extender().Top() - thumb->Height());
+        else
+            thumb->SetTop(Sng(UpHeight() + plat::CLng(double(Value_) - double(Min_)) * IMX_));
     });
     trap(40, [&] {
         if (!Gradient_ || !Enabled_) {
@@ -173,14 +178,12 @@ void xpVScroll::UserControl_MouseUp(int16_t&, int16_t&, float&, float&) {
 
 void xpVScroll::LayoutChildren() {
     using plat::ScaleMode;
-    IgnoreErrors([&] {
-        SetWidth(ScaleX(VBtnUp1.Extender().Width(), ScaleMode::Pixels, ScaleMode::Twips));
-    });
+    IgnoreErrors(
+        [&] { SetWidth(ScaleX(VBtnUp1.Extender().Width(), ScaleMode::Pixels, ScaleMode::Twips)); });
     IgnoreErrors([&] { VBtnDown1.Extender().SetTop(ScaleHeight() - DownHeight()); });
     IgnoreErrors([&] { VScrollBar1.Extender().SetLeft(1); });
-    IgnoreErrors([&] {
-        VScrollBar1.Extender().SetWidth(ScaleWidth() - VScrollBar1.Extender().Left());
-    });
+    IgnoreErrors(
+        [&] { VScrollBar1.Extender().SetWidth(ScaleWidth() - VScrollBar1.Extender().Left()); });
 }
 
 void xpVScroll::UserControl_Resize() {

@@ -7,7 +7,7 @@ namespace sbtest {
 namespace {
 
 class ButtonTest : public ScrollBarTest {
-protected:
+  protected:
     tavrin::VBtnDown& Down() const { return *bar->VBtnDown1; }
     void MoveToDown(int32_t x, int32_t y) const {
         POINT p = ScreenOf(Down().hWnd(), x, y);
@@ -43,7 +43,7 @@ TEST_F(ButtonTest, StyleAndEnabledPickThePicture) {
         bool en;
         const char* picture;
     } cases[] = {
-        {1, true, "VBtnDown.img5"}, {1, false, "VBtnDown.img8"}, {2, true, "VBtnDown.img9"},
+        {1, true, "VBtnDown.img5"},  {1, false, "VBtnDown.img8"},  {2, true, "VBtnDown.img9"},
         {0, false, "VBtnDown.img4"}, {2, false, "VBtnDown.img12"},
     };
     for (const Case& c : cases) {

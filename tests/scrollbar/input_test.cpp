@@ -7,7 +7,7 @@ namespace sbtest {
 namespace {
 
 class InputTest : public ScrollBarTest {
-protected:
+  protected:
     // Centres of the parts, in the bar's pixels.
     static constexpr int32_t kUpY = 8;
     static constexpr int32_t kDownY = kHeight - 9;
@@ -144,7 +144,7 @@ TEST_F(InputTest, WithoutGradientPagingWorksButPaintsNoPressedRegion) {
 }
 
 class DragTest : public InputTest {
-protected:
+  protected:
     // Grabs the thumb (Max 100: 230 pixels high at 17) at y 50 of the thumb.
     void Grab(MouseButton b = MouseButton::Left) {
         MoveTo(8, 17 + 50);

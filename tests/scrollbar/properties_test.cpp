@@ -40,8 +40,10 @@ TEST_F(PropertiesTest, RangeViolationsShowTheBoxAndStoreNothing) {
         SCOPED_TRACE(c.property);
         ClearMsgBoxRecords();
         float thumbHeight = ThumbHeight();
-        if (std::string(c.property) == "Min") bar->put_Min(c.value);
-        else bar->put_Max(c.value);
+        if (std::string(c.property) == "Min")
+            bar->put_Min(c.value);
+        else
+            bar->put_Max(c.value);
         ASSERT_EQ(MsgBoxRecords().size(), 1u);
         EXPECT_EQ(MsgBoxRecords()[0],
                   (MsgBoxRecord{c.text, "TavrinSideMenu", vbCritical | vbOKOnly, vbOK}));
@@ -132,8 +134,7 @@ TEST_F(PropertiesTest, EmptyRangeDividesByOneAndAZeroTravelIsReported) {
     bar->ÜberprüfeValue();
     ASSERT_EQ(MsgBoxRecords().size(), 1u);
     EXPECT_NE(MsgBoxRecords()[0].text.find("Error no.: 11"), std::string::npos);
-    EXPECT_NE(MsgBoxRecords()[0].text.find("Line/Procedure: 20/ÜberprüfeValue"),
-              std::string::npos);
+    EXPECT_NE(MsgBoxRecords()[0].text.find("Line/Procedure: 20/ÜberprüfeValue"), std::string::npos);
     EXPECT_TRUE(events.empty());
 }
 
@@ -207,8 +208,8 @@ TEST_F(PropertiesTest, ClassesAreRegisteredForSitingByProgId) {
     auto* created = dynamic_cast<xpVScroll*>(other->Control());
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->get_Max(), 100);
-    for (auto progId : {"TavrinSideMenu.VScrollBar", "TavrinSideMenu.VBtnUp",
-                        "TavrinSideMenu.VBtnDown"})
+    for (auto progId :
+         {"TavrinSideMenu.VScrollBar", "TavrinSideMenu.VBtnUp", "TavrinSideMenu.VBtnDown"})
         EXPECT_NE(CreateObject(progId).get(), nullptr) << progId;
     form->RemoveControl(*other);
 }
@@ -240,7 +241,8 @@ TEST_F(PersistenceTest, ChangedValuesRoundTrip) {
     PropertyBag saved;
     bar->UserControl_WriteProperties(saved);
     std::vector<std::string> names;
-    for (const auto& e : saved.Contents().Entries()) names.push_back(e.name);
+    for (const auto& e : saved.Contents().Entries())
+        names.push_back(e.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Min", "Max", "Value", "Gradient", "ColorStyle",
                                                "ActiveScrolling", "LargeChange", "SmallChange",
                                                "Enabled"}));

@@ -32,9 +32,8 @@ inline uint32_t ArtworkPixel(std::string_view name, int32_t x, int32_t y) {
 
 // True when the surface shows the named picture at (x0, y0), every pixel; else prints the
 // first pixel that differs.
-inline ::testing::AssertionResult ShowsArtwork(const DrawingSurface& surface,
-                                               std::string_view name, int32_t x0 = 0,
-                                               int32_t y0 = 0) {
+inline ::testing::AssertionResult ShowsArtwork(const DrawingSurface& surface, std::string_view name,
+                                               int32_t x0 = 0, int32_t y0 = 0) {
     const tavrin::ArtworkImage* image = tavrin::FindArtwork(name);
     if (!image) return ::testing::AssertionFailure() << "no picture " << name;
     for (int32_t y = 0; y < image->height; ++y)
@@ -50,7 +49,7 @@ inline ::testing::AssertionResult ShowsArtwork(const DrawingSurface& surface,
 }
 
 class ScrollBarTest : public testsupport::WindowsTest {
-protected:
+  protected:
     // The bar's place on the form (client pixels) and its height.
     static constexpr int32_t kLeft = 100;
     static constexpr int32_t kTop = 10;

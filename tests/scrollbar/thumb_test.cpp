@@ -8,7 +8,7 @@ namespace sbtest {
 namespace {
 
 class ThumbTest : public ScrollBarTest {
-protected:
+  protected:
     tavrin::VScrollBar& Thumb() const { return *bar->VScrollBar1; }
     // Pointer to (x, y) of the thumb.
     void MoveToThumb(int32_t x, int32_t y) const {
@@ -28,11 +28,19 @@ TEST_F(ThumbTest, BlueThumbOf16By230) {
         uint32_t color;
     } pixels[] = {
         // the white outline from (0, 0) to (15, 228)
-        {0, 0, 0xFFFFFF}, {15, 0, 0xFFFFFF}, {0, 100, 0xFFFFFF}, {15, 100, 0xFFFFFF},
+        {0, 0, 0xFFFFFF},
+        {15, 0, 0xFFFFFF},
+        {0, 100, 0xFFFFFF},
+        {15, 100, 0xFFFFFF},
         {7, 228, 0xFFFFFF},
         // the shade line at y 229 from x 2, and the rounded bottom corners
-        {2, 229, 0xD39F7C}, {14, 229, 0xD39F7C}, {0, 229, 0xE5EDEE}, {15, 229, 0xE5EDEE},
-        {1, 229, 0xDCB59A}, {0, 228, 0xDCB59A}, {15, 228, 0xDCB59A},
+        {2, 229, 0xD39F7C},
+        {14, 229, 0xD39F7C},
+        {0, 229, 0xE5EDEE},
+        {15, 229, 0xE5EDEE},
+        {1, 229, 0xDCB59A},
+        {0, 228, 0xDCB59A},
+        {15, 228, 0xDCB59A},
         // texture 3 stretched over (1, 0) at 14 x 229: its first and last columns
         {1, 1, ArtworkPixel("VScrollBar.img3", 0, 0)},
         {14, 1, ArtworkPixel("VScrollBar.img3", 12, 0)},
@@ -93,9 +101,9 @@ TEST_F(ThumbTest, EnChangesNothingAndSilverAddsItsFrame) {
         int32_t x, y;
         uint32_t color;
     } pixels[] = {
-        {0, 5, 0xA29594},  {15, 5, 0xA29594}, {15, 0, 0xA29594},   {14, 5, 0xFFFFFF},
-        {5, 0, 0xBFB7B7},  {1, 0, 0xBFB7B7},  {5, 228, 0xDFD1D0},  {5, 229, 0xAC9E9D},
-        {1, 229, 0x9A8C8B},
+        {0, 5, 0xA29594},   {15, 5, 0xA29594},  {15, 0, 0xA29594},
+        {14, 5, 0xFFFFFF},  {5, 0, 0xBFB7B7},   {1, 0, 0xBFB7B7},
+        {5, 228, 0xDFD1D0}, {5, 229, 0xAC9E9D}, {1, 229, 0x9A8C8B},
     };
     for (const Pixel& p : pixels)
         EXPECT_EQ(t.Point(float(p.x), float(p.y)), p.color) << p.x << ", " << p.y;
@@ -115,8 +123,7 @@ TEST_F(ThumbTest, AStyleWithoutPicturesIsReportedByEachPart) {
         EXPECT_NE(text.find("Error no.: 340"), std::string::npos) << text;
         EXPECT_NE(text.find(std::string("Benutzersteuerelement ") + modules[i]), std::string::npos)
             << text;
-        EXPECT_NE(text.find(std::string("Line/Procedure: ") + lines[i]), std::string::npos)
-            << text;
+        EXPECT_NE(text.find(std::string("Line/Procedure: ") + lines[i]), std::string::npos) << text;
     }
     EXPECT_EQ(bar->get_ColorStyle(), 3);
     EXPECT_EQ(Thumb().get_C(), 3);
