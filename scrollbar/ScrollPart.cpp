@@ -29,6 +29,12 @@ void ScrollPart::put_En(bool v) {
     trap(20, [&] { Repaint(); });
 }
 
+void ScrollPart::DropHover() {
+    if (Pressed() || !hWnd() || plat::GetCapture() != hWnd()) return;
+    plat::ReleaseCapture();
+    MouseInside_ = false;
+}
+
 bool ScrollPart::MouseOut(const plat::Ref<plat::Object>& control, float& X, float& Y) {
     Trap trap = MakeTrap("MouseOut");
     bool outside = false;

@@ -27,6 +27,10 @@ class ScrollPart : public plat::UserControl {
     const std::string& MouseState() const { return MouseState_; }
     bool MouseInside() const { return MouseInside_; }
 
+    // Gives up the capture the part holds for its hover (not while it is pressed), so that
+    // a part of a disabled bar takes no further input; MouseInside becomes false.
+    void DropHover();
+
     // Pictures 1 .. count, "<class>.img1" ... of the library's artwork.
     plat::ControlArray<plat::Image> img;
 

@@ -167,8 +167,16 @@ void xpVScroll::put_Enabled(bool v) {
     trap(40, [&] { VScrollBar1.Extender().SetVisible(v); });
     trap(50, [&] { VBtnUp1->put_En(v); });
     trap(60, [&] { VBtnDown1->put_En(v); });
-    trap(70, [&] { PropertyChanged("Enabled"); });
-    trap(80, [&] { Redraw(); });
+    // A part hovered when the bar is disabled holds the capture, which would route the
+    // next press to it past the disabled window.
+    trap(70, [&] {
+        if (v) return;
+        VScrollBar1->DropHover();
+        VBtnUp1->DropHover();
+        VBtnDown1->DropHover();
+    });
+    trap(80, [&] { PropertyChanged("Enabled"); });
+    trap(90, [&] { Redraw(); });
 }
 
 void xpVScroll::About() {

@@ -234,6 +234,28 @@ TEST_F(InputTest, DisabledBarHidesTheThumbPaintsWhiteAndTakesNoInput) {
     EXPECT_EQ(bar->Point(8, 100), bar->Point(8, 200)); // gradient back, thumb above
 }
 
+TEST_F(InputTest, APartHoveredWhenTheBarIsDisabledTakesNoPress) {
+    const struct {
+        const char* part;
+        int32_t y;
+    } cases[] = {{"thumb", 100}, {"down arrow", kDownY}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        MoveTo(8, c.y); // hovered: the part holds the capture
+        ASSERT_NE(GetCapture(), 0);
+        bar->put_Enabled(false);
+        EXPECT_EQ(GetCapture(), 0);
+        Press();
+        Advance(700);
+        Release();
+        EXPECT_FALSE(bar->Dragging());
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(bar->get_Value(), 0);
+        bar->put_Enabled(true);
+        MoveTo(40, c.y);
+    }
+}
+
 TEST_F(InputTest, ResizeLaysOutTheChildrenAndKeepsTheWidth) {
     site->Move(kLeft, kTop, 40, 100);
     EXPECT_FLOAT_EQ(site->Width(), 17);
