@@ -33,6 +33,8 @@ class ControlContainer {
     void LoadChildren();
     // Unloads every child in reverse order (before the window is destroyed).
     void UnloadChildren();
+    // Tells the children that the container's background was painted anew.
+    void BackgroundChanged();
 
   private:
     friend class ContainerChild;

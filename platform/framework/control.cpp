@@ -53,6 +53,12 @@ void ControlContainer::LoadChildren() {
         child->LoadWithContainer();
 }
 
+void ControlContainer::BackgroundChanged() {
+    std::vector<ContainerChild*> list = children_;
+    for (ContainerChild* child : list)
+        child->ContainerBackgroundChanged();
+}
+
 void ControlContainer::UnloadChildren() {
     std::vector<ContainerChild*> list = children_;
     for (auto it = list.rbegin(); it != list.rend(); ++it)

@@ -41,6 +41,8 @@ class ContainerChild {
     virtual void LoadWithContainer() = 0;
     // Called by the container, in reverse order, before its window goes.
     virtual void UnloadWithContainer() = 0;
+    // The container's background was painted anew: see-through controls show it again.
+    virtual void ContainerBackgroundChanged() {}
 
   private:
     ControlContainer& owner_;
@@ -86,6 +88,9 @@ class Control {
     void Load();
     // Destroys the window and puts every property back to its default.
     void Unload();
+    // Paints again what shows of the container through the control (images, labels with a
+    // transparent back style); nothing for other controls.
+    virtual void ShowBackground() {}
 
   protected:
     virtual void CreateWindowNow(HWND parent) = 0;
@@ -106,6 +111,7 @@ class Control {
             : ContainerChild(owner), control(control) {}
         void LoadWithContainer() override { control.Load(); }
         void UnloadWithContainer() override { control.Unload(); }
+        void ContainerBackgroundChanged() override { control.ShowBackground(); }
         Control& control;
     };
 

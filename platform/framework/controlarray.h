@@ -74,6 +74,10 @@ template <class T> class ControlArray : public ContainerChild {
         for (auto& [index, element] : elements_)
             element->Load();
     }
+    void ContainerBackgroundChanged() override {
+        for (auto& [index, element] : elements_)
+            element->ShowBackground();
+    }
     void UnloadWithContainer() override {
         for (auto it = elements_.begin(); it != elements_.end();) {
             if (IsDesign(it->first)) {

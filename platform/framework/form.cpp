@@ -162,6 +162,7 @@ void Form::SetPicture(Ref<StdPicture> picture) {
 
 void Form::PaintBackground() {
     if (hwnd_ && picture_->Type() != PictureType::None) PaintPicture(*picture_, 0, 0);
+    BackgroundChanged();
 }
 
 bool Form::Visible() const {

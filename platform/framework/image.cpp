@@ -1,7 +1,5 @@
 #include "framework/image.h"
 
-#include "framework/container.h"
-
 namespace plat {
 
 Image::Image(ControlContainer& owner, std::string name, int16_t index, EventHandlers* shared)
@@ -20,9 +18,7 @@ void Image::SetPicture(Ref<StdPicture> picture) {
 
 void Image::Paint() {
     if (!hwnd_) return;
-    // Transparent parts of the picture show the container's back colour.
-    if (auto* back = dynamic_cast<DrawingSurface*>(&Owner())) SetBackColor(back->BackColor());
-    Cls();
+    CopyParentBackground();
     if (picture_->Type() != PictureType::None) PaintPicture(*picture_, 0, 0);
 }
 

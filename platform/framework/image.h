@@ -1,7 +1,9 @@
 #pragma once
 // Image: shows a picture at its own size; its width and height follow the picture (pixels)
 // whenever a picture is set. It has mouse events and Click but no handle for the library's
-// code. An empty image shows nothing of its own and keeps its size.
+// code. Where the picture is transparent (and everywhere for an empty image) the image
+// shows its container's surface as it was when the image was last painted; the image
+// paints again when the picture changes and when a form paints its background anew.
 
 #include "automation/picture.h"
 #include "framework/childwindow.h"
@@ -21,6 +23,7 @@ class Image : public ChildWindowControl, protected DrawingSurface {
     void SetPicture(Ref<StdPicture> picture);
 
     void CopyDesignFrom(const Image& design);
+    void ShowBackground() override { Paint(); }
 
   protected:
     void WindowCreated() override;

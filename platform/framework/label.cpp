@@ -1,5 +1,7 @@
 #include "framework/label.h"
 
+#include "automation/error.h"
+
 namespace plat {
 
 namespace {
@@ -38,10 +40,19 @@ void Label::SetAutoSize(bool autoSize) {
     Refresh();
 }
 
+void Label::SetBackStyle(int16_t style) {
+    if (style != 0 && style != 1) Raise(err::InvalidPropertyValue);
+    backStyle_ = style;
+    Refresh();
+}
+
 void Label::Refresh() {
     if (autoSize_) Move(Left(), Top(), TextWidth(caption_), TextHeight(caption_));
     if (!hwnd_) return;
-    Cls();
+    if (backStyle_ == 0)
+        CopyParentBackground();
+    else
+        Cls();
     DrawText(caption_, kCaptionFlags);
 }
 
@@ -55,6 +66,7 @@ void Label::ResetProperties() {
     ResetSurfaceProperties();
     caption_.clear();
     autoSize_ = false;
+    backStyle_ = 1;
 }
 
 void Label::CopyDesignFrom(const Label& design) {
@@ -65,6 +77,7 @@ void Label::CopyDesignFrom(const Label& design) {
     DrawingSurface::SetBackColor(design.BackColor());
     caption_ = design.caption_;
     autoSize_ = design.autoSize_;
+    backStyle_ = design.backStyle_;
     SetTag(design.Tag());
 }
 

@@ -27,8 +27,15 @@ class Label : public ChildWindowControl, protected DrawingSurface {
     void SetBackColor(OLE_COLOR color);
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
+    // 1 (opaque, the default) fills the label with its BackColor; 0 (transparent) shows the
+    // container's surface behind the caption. Other values raise 380.
+    int16_t BackStyle() const { return backStyle_; }
+    void SetBackStyle(int16_t style);
 
     void CopyDesignFrom(const Label& design);
+    void ShowBackground() override {
+        if (backStyle_ == 0) Refresh();
+    }
 
   protected:
     void WindowCreated() override;
@@ -41,6 +48,7 @@ class Label : public ChildWindowControl, protected DrawingSurface {
 
     std::string caption_;
     bool autoSize_ = false;
+    int16_t backStyle_ = 1;
 };
 
 } // namespace plat

@@ -2,6 +2,7 @@
 
 #include "automation/error.h"
 #include "automation/variant.h"
+#include "gdi/blit.h"
 #include "gdi/dc.h"
 #include "gdi/draw.h"
 #include "gdi/fontSpec.h"
@@ -137,6 +138,18 @@ float DrawingSurface::TextHeight(std::string_view text) const {
 
 float DrawingSurface::TextWidth(std::string_view text) const {
     return float(plat::TextWidth(FontSpecOf(*font_), text));
+}
+
+void DrawingSurface::CopyParentBackground() {
+    HWND hwnd = SurfaceWindow();
+    HWND parent = hwnd ? GetParent(hwnd) : 0;
+    RECT place, client;
+    if (!parent || !GetWindowPlacementRect(hwnd, &place) || !GetClientRect(hwnd, &client)) {
+        Cls();
+        return;
+    }
+    BitBlt(GetDC(hwnd), 0, 0, client.right, client.bottom, GetDC(parent), place.left, place.top,
+           SRCCOPY);
 }
 
 void DrawingSurface::DrawText(std::string_view text, UINT flags) {

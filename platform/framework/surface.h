@@ -76,6 +76,8 @@ class DrawingSurface {
     // What Cls and a new BackColor leave after filling with the back colour (a form's
     // picture); nothing by default.
     virtual void PaintBackground() {}
+    // Fills the surface with what the parent window's surface shows beneath this window.
+    void CopyParentBackground();
     // Draws a text into the whole surface with DrawTextA's flags.
     void DrawText(std::string_view text, UINT flags);
 

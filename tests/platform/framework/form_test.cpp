@@ -2,7 +2,10 @@
 
 #include "probe.h"
 
+#include "framework/image.h"
+#include "framework/label.h"
 #include "framework/timer.h"
+#include "gdi/compose.h"
 #include "win32/clock.h"
 #include "win32/messages.h"
 
@@ -118,6 +121,43 @@ TEST_F(FormTest, PictureIsTheBackgroundThatClsLeaves) {
     EXPECT_FLOAT_EQ(Form::ScaleX(400, ScaleMode::Pixels, ScaleMode::Twips), 6000);
     EXPECT_DOUBLE_EQ(ScreenWidthTwips(), 1024 * 15.0);
     dialog->Unload();
+}
+
+// A form with a picture, a transparent and an opaque label and an image whose picture is
+// transparent except for its top left pixel.
+class Decorated : public Form {
+  public:
+    Label see{*this, "see"};
+    Label solid{*this, "solid"};
+    Image img{*this, "img"};
+    void InitializeComponent() override {
+        Move(0, 0, 40 * 15, 30 * 15);
+        see.Move(0, 0, 10, 10);
+        see.SetBackStyle(0);
+        solid.Move(10, 0, 10, 10);
+        solid.SetBackColor(0x00FF00);
+        auto dot = MakeRef<StdPicture>(PictureType::Icon, 4, 4, 0xFF0000);
+        dot->Alpha().assign(16, 0);
+        dot->Alpha()[0] = 255;
+        img.Move(20, 0);
+        img.SetPicture(dot);
+        SetPicture(MakeRef<StdPicture>(PictureType::Bitmap, 40, 30, 0x0000FF));
+    }
+};
+
+TEST_F(FormTest, SeeThroughLabelsAndImagesShowTheFormsPicture) {
+    auto f = MakeRef<Decorated>();
+    f->Show();
+    auto at = [](int32_t x, int32_t y) { return GetScreenPixel(POINT{x, y}); };
+    EXPECT_EQ(at(5, 5), 0x0000FFu);  // through the transparent label
+    EXPECT_EQ(at(15, 5), 0x00FF00u); // the opaque label's back colour
+    EXPECT_EQ(at(20, 0), 0xFF0000u); // the image's own pixel
+    EXPECT_EQ(at(22, 2), 0x0000FFu); // through the image
+    f->SetPicture(MakeRef<StdPicture>(PictureType::Bitmap, 40, 30, 0x808080));
+    EXPECT_EQ(at(5, 5), 0x808080u);
+    EXPECT_EQ(at(22, 2), 0x808080u);
+    EXPECT_THROW(f->see.SetBackStyle(2), VbError);
+    f->Unload();
 }
 
 TEST_F(FormTest, CancelledUnloadKeepsTheFormLoaded) {
