@@ -16,6 +16,11 @@ plat::Collection* SideMenuItems::Current() {
     return ItemCollection_.get();
 }
 
+SideMenuGroup& SideMenuItems::OwnerGroup() const {
+    if (!OwnerGroup_) plat::Raise(plat::err::ObjectNotSet);
+    return *OwnerGroup_;
+}
+
 plat::Collection& SideMenuItems::Items() {
     if (!Current()) ItemCollection_ = plat::MakeRef<plat::Collection>();
     return *ItemCollection_;
@@ -60,8 +65,8 @@ SideMenuItems::Add(const std::string& sText, const std::string& sKey, const plat
         item->put_LinkCursor(bLinkCursor);
     });
     trap(130, [&] { Items().Add(plat::Variant(item), key); });
-    trap(140, [&] { OwnerGroup_->SetColl(ItemCollection_); });
-    trap(150, [&] { OwnerGroup_->put_OrHeight(0); });
+    trap(140, [&] { OwnerGroup().SetColl(ItemCollection_); });
+    trap(150, [&] { OwnerGroup().put_OrHeight(0); });
     trap(160, [&] { result = item; });
     trap(170, [&] {
         if (ControlFromhWnd(LastControlhWnd, control)) RecomputeAndRedraw(control);
@@ -73,7 +78,7 @@ void SideMenuItems::Remove(const plat::Variant& Index) {
     Trap trap(this, "Remove");
     ControlRef control;
     trap(10, [&] { Items().Remove(Index); });
-    trap(20, [&] { OwnerGroup_->put_OrHeight(0); });
+    trap(20, [&] { OwnerGroup().put_OrHeight(0); });
     trap(30, [&] {
         if (ControlFromhWnd(LastControlhWnd, control)) RecomputeAndRedraw(control);
     });
@@ -96,7 +101,7 @@ void SideMenuItems::Clear() {
     trap(10, [&] { empty = Count() == 0; });
     if (empty) return;
     trap(20, [&] { RemoveAll(Items()); });
-    trap(30, [&] { OwnerGroup_->put_OrHeight(0); });
+    trap(30, [&] { OwnerGroup().put_OrHeight(0); });
     trap(40, [&] {
         if (!ControlFromhWnd(LastControlhWnd, control)) return;
         control->CheckHeightScroll();

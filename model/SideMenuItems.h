@@ -49,6 +49,8 @@ class SideMenuItems : public plat::Dispatchable<SideMenuItems> {
     plat::Collection* Current();
     // The same, made empty here while the group has none.
     plat::Collection& Items();
+    // The owner group; raises 91 for a wrapper that was never initialised.
+    SideMenuGroup& OwnerGroup() const;
 
     plat::Ref<plat::Collection> ItemCollection_;
     plat::Ref<SideMenuGroup> OwnerGroup_;

@@ -221,3 +221,13 @@ TEST_F(ItemsTest, AWrapperTakenBeforeTheFirstItemKeepsTheItemsAddedSince) {
     EXPECT_EQ(list->get_Item(Variant(int32_t(2)))->get_Text(), "b");
     EXPECT_EQ(list->get_Item(Variant(int32_t(2)))->get_Index(), 2);
 }
+
+TEST_F(ModelTest, WrappersWithoutInitReportInsteadOfCrashing) {
+    auto looseItems = plat::MakeRef<SideMenuItems>();
+    EXPECT_FALSE(AddItem(looseItems));
+    auto looseGroups = plat::MakeRef<SideMenuGroups>();
+    EXPECT_EQ(looseGroups->Count(), 0);
+    EXPECT_FALSE(looseGroups->Exist("a"));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"91 at 140/Add in SideMenuItems",
+                                                   "91 at 10/Count in SideMenuGroups"}));
+}
