@@ -30,15 +30,14 @@ plat::Variant ThumbVariant(const plat::SitedControl<VScrollBar>& thumb) {
 
 void xpVScroll::Redraw() {
     Trap trap(this, "Redraw");
-    plat::ControlSite* thumb = nullptr;
-    trap(10, [&] {
-        thumb = &VScrollBar1.Extender();
-        Cls();
-    });
+    // Looked up in every statement: a statement skipped under SilentError leaves nothing
+    // half set for the next.
+    auto thumb = [&] { return &VScrollBar1.Extender(); };
+    trap(10, [&] { Cls(); });
     trap(20, [&] {
         if (!TrackPressed_) return;
-        bool reached = (TrackDirection_ == 1 && thumb->Top() <= ClickY_) ||
-                       (TrackDirection_ == 2 && thumb->Top() + thumb->Height() >= ClickY_);
+        bool reached = (TrackDirection_ == 1 && thumb()->Top() <= ClickY_) ||
+                       (TrackDirection_ == 2 && thumb()->Top() + thumb()->Height() >= ClickY_);
         if (reached) {
             int16_t button = 1, shift = 0;
             float x = 0, y = 0;
@@ -49,11 +48,11 @@ void xpVScroll::Redraw() {
         if (Dragging_) return;
         IMX_ = GetIMX();
         if (Value_ == Min_)
-            thumb->SetTop(VBtnUp1.Extender().Top() + UpHeight());
+            thumb()->SetTop(VBtnUp1.Extender().Top() + UpHeight());
         else if (Value_ == Max_)
-            thumb->SetTop(VBtnDown1.Extender().Top() - thumb->Height());
+            thumb()->SetTop(VBtnDown1.Extender().Top() - thumb()->Height());
         else
-            thumb->SetTop(Sng(UpHeight() + plat::CLng(double(Value_) - double(Min_)) * IMX_));
+            thumb()->SetTop(Sng(UpHeight() + plat::CLng(double(Value_) - double(Min_)) * IMX_));
     });
     trap(40, [&] {
         if (!Gradient_ || !Enabled_) {
@@ -63,7 +62,7 @@ void xpVScroll::Redraw() {
         int32_t width = plat::CLng(ScaleWidth()), height = plat::CLng(ScaleHeight());
         DrawGradient(hDC(), plat::RECT{0, 0, width, height}, kTrackFrom, kTrackTo, 0);
         if (!TrackPressed_) return;
-        float top = thumb->Top(), bottom = thumb->Top() + thumb->Height();
+        float top = thumb()->Top(), bottom = top + thumb()->Height();
         if (TrackDirection_ == 1 && top > ClickY_) {
             plat::RECT r{0, plat::CLng(VBtnUp1.Extender().Top() + UpHeight()), width,
                          plat::CLng(top)};
@@ -86,18 +85,18 @@ void xpVScroll::MoveScroll(std::string Action, plat::Variant Thumb, int16_t Butt
     } else if (Action == "mouseup") {
         trap(20, [&] { Dragging_ = false; });
     } else if (Action == "mousemove" && Dragging_ && Button == 1) {
-        plat::Dispatch thumb(plat::CObj(Thumb));
+        auto thumb = [&] { return plat::Dispatch(plat::CObj(Thumb)); };
         float newTop = 0;
-        trap(30, [&] { newTop = Sng(plat::CDbl(thumb.Get("Top")) - (DragY_ - double(Y))); });
+        trap(30, [&] { newTop = Sng(plat::CDbl(thumb().Get("Top")) - (DragY_ - double(Y))); });
         trap(40, [&] {
-            double height = plat::CDbl(thumb.Get("Height"));
+            double height = plat::CDbl(thumb().Get("Height"));
             if (DragY_ - double(Y) <= 0) {
                 double limit = VBtnDown1.Extender().Top();
-                thumb.Put("Top", newTop + height <= limit ? plat::Variant(newTop)
-                                                          : plat::Variant(limit - height));
+                thumb().Put("Top", newTop + height <= limit ? plat::Variant(newTop)
+                                                            : plat::Variant(limit - height));
             } else {
                 float upH = UpHeight();
-                thumb.Put("Top", plat::Variant(upH <= newTop ? newTop : upH));
+                thumb().Put("Top", plat::Variant(upH <= newTop ? newTop : upH));
             }
         });
         trap(50, [&] {

@@ -167,6 +167,18 @@ TEST_F(DragTest, ActiveScrollingMovesValueWithTheThumb) {
     EXPECT_FLOAT_EQ(ThumbTop(), 27);
 }
 
+TEST_F(DragTest, TheThumbFollowsThePointerAndSnapsToTheValueAtTheRelease) {
+    bar->put_Max(400); // thumb 8 pixels high at 17, 0.805 pixels per unit
+    MoveTo(8, 17 + 4);
+    Press();
+    MoveTo(8, 17 + 4 + 10);
+    EXPECT_FLOAT_EQ(ThumbTop(), 27); // where the pointer put it, not 17 + 12 * 0.805
+    EXPECT_EQ(bar->get_Value(), 12);
+    Release();
+    EXPECT_FLOAT_EQ(ThumbTop(), float(17 + 12 * 0.805));
+    EXPECT_EQ(events, (Rows{"0 Scroll 12", "0 Scroll 12", "0 Change 12"}));
+}
+
 TEST_F(DragTest, WithoutActiveScrollingValueIsSetAtTheRelease) {
     bar->put_ActiveScrolling(false);
     Grab();

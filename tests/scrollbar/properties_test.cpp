@@ -5,6 +5,7 @@
 
 #include "automation/classfactory.h"
 #include "automation/dispatch.h"
+#include "runtime/basError.h"
 #include "runtime/typelib.h"
 
 namespace sbtest {
@@ -167,6 +168,28 @@ TEST_F(PropertiesTest, ArithmeticBeyond32BitsIsReportedAndChangesNothing) {
     EXPECT_EQ(bar->get_Min(), -kTop - 1);
     EXPECT_EQ(bar->GetIMX(), 0);
     EXPECT_EQ(ReportedLines(), (Rows{"6 20/GetIMX", "6 30/Redraw", "6 20/GetIMX"}));
+}
+
+TEST_F(PropertiesTest, AnUnsitedBarStoresItsValuesAndReportsOrSkipsItsFaults) {
+    auto loose = MakeRef<xpVScroll>(); // no site, no window, no children
+    loose->put_Max(50);
+    EXPECT_EQ(loose->get_Max(), 50);
+    // Each fault is reported once, by the innermost trapped procedure.
+    EXPECT_EQ(ReportedLines(), (Rows{"398 10/ÜberprüfeHeight", "91 10/GetIMX", "91 30/Redraw"}));
+    ClearMsgBoxRecords();
+    tavrin::SilentError = -1;
+    loose->put_Value(20);
+    loose->put_Max(10);
+    loose->put_Enabled(false);
+    int16_t button = 1, shift = 0;
+    float x = 0, y = 5;
+    loose->UserControl_MouseDown(button, shift, x, y);
+    loose->VBtnDown1_ValueDown();
+    tavrin::SilentError = 0;
+    EXPECT_TRUE(MsgBoxRecords().empty());
+    EXPECT_EQ(loose->get_Max(), 10);
+    EXPECT_EQ(loose->get_Value(), 10);
+    EXPECT_FALSE(loose->get_Enabled());
 }
 
 TEST_F(PropertiesTest, StepsIgnoreSmallAndLargeChange) {
