@@ -140,14 +140,19 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
     return out;
 }
 
+int32_t StartProgram(const std::vector<std::string>& args, const std::string& directory) {
+    if (args.empty() || args[0].empty()) Raise(err::InvalidCall);
+    int32_t pid = Spawn(args, directory);
+    if (pid > 0) return pid;
+    if (pid == -ENOENT || pid == -ENOTDIR) Raise(err::FileNotFound);
+    Raise(err::PathFileAccess);
+}
+
 int32_t Shell(std::string_view commandLine, int16_t) {
     std::vector<std::string> args = SplitCommandLine(commandLine);
     if (args.empty()) Raise(err::InvalidCall);
     args[0] = NativePath(args[0]);
-    int32_t pid = Spawn(args, "");
-    if (pid > 0) return pid;
-    if (pid == -ENOENT || pid == -ENOTDIR) Raise(err::FileNotFound);
-    Raise(err::PathFileAccess);
+    return StartProgram(args);
 }
 
 HINSTANCE ShellExecuteA(HWND, const char* operation, const char* file, const char* parameters,

@@ -24,6 +24,11 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 // 5 for an empty command line, 75 when it cannot be started.
 int32_t Shell(std::string_view commandLine, int16_t windowStyle = 1);
 
+// Starts a program with its arguments as a list (args[0] is the program, found on PATH when
+// it names no folder) in `directory` (empty: the current folder); returns its process id.
+// Raises 5 for an empty list, 53 when the program is missing, 75 when it cannot be started.
+int32_t StartProgram(const std::vector<std::string>& args, const std::string& directory = {});
+
 // Opens a file or address with operation "open" (or none): a program file is started with
 // `parameters` split as a command line; another existing file, or an address such as
 // "https://..." or "mailto:...", is handed to the document opener (xdg-open). `directory`

@@ -1,0 +1,85 @@
+// Wave playback: what is recorded, which files play, and the player started without a shell.
+
+#include "support/temp_dir.h"
+#include "win32/shell.h"
+#include "win32/sound.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace plat;
+using namespace testsupport;
+
+namespace {
+
+const std::string kWave = std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(24, '\0');
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearSoundRequests();
+        SetSoundPlayer("");
+        WriteFileBytes(dir / "ding.wav", kWave);
+        WriteFileBytes(dir / "text.wav", "RIFF but no wave at all");
+    }
+    void TearDown() override {
+        SetSoundPlayer("");
+        unsetenv("TAVRIN_TEST_ARGDUMP");
+    }
+    TempDir dir;
+};
+
+TEST_F(SoundTest, HeadlessRequestsAreRecordedWithWhatWouldPlay) {
+    const std::string wave = dir / "ding.wav", text = dir / "text.wav", none = dir / "none.wav";
+    struct Case {
+        std::string name;
+        UINT flags;
+        BOOL result;
+        bool played, defaultSound;
+    } cases[] = {
+        {wave, SND_ASYNC | SND_NODEFAULT, TRUE_, true, false},
+        {text, SND_ASYNC | SND_NODEFAULT, FALSE_, false, false}, // no wave: nothing plays
+        {none, SND_ASYNC | SND_NODEFAULT, FALSE_, false, false}, // missing: nothing plays
+        {none, SND_ASYNC, TRUE_, false, true},                   // the default sound instead
+        {dir.path(), SND_ASYNC | SND_NODEFAULT, FALSE_, false, false}, // a folder
+        {"", SND_ASYNC, TRUE_, false, false},                    // stops the sound
+    };
+    std::vector<SoundRequest> expected;
+    for (const Case& c : cases) {
+        EXPECT_EQ(sndPlaySoundA(c.name.c_str(), c.flags), c.result) << c.name;
+        expected.push_back({c.name, c.flags, c.played, c.defaultSound});
+    }
+    EXPECT_EQ(sndPlaySoundA(nullptr, 0), TRUE_);
+    expected.push_back({"", 0, false, false});
+    EXPECT_EQ(SoundRequests(), expected);
+}
+
+TEST_F(SoundTest, ConfiguredPlayerGetsTheFileAsOneArgumentAndTheCallReturnsAtOnce) {
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    // This test program dumps its arguments when TAVRIN_TEST_ARGDUMP is set (arg_dump.cpp).
+    const std::string dump = dir / "args.bin";
+    setenv("TAVRIN_TEST_ARGDUMP", dump.c_str(), 1);
+    SetSoundPlayer("\"" + std::string(self, size_t(n)) + "\" -q");
+    const std::string wave = dir / "a b; touch pwned.wav";
+    WriteFileBytes(wave, kWave);
+    EXPECT_EQ(sndPlaySoundA(wave.c_str(), SND_ASYNC | SND_NODEFAULT), TRUE_);
+    struct stat st;
+    for (int i = 0; i < 1000 && stat(dump.c_str(), &st) != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ReadFileBytes(dump), std::string("-q\0", 3) + wave + std::string("\0", 1));
+}
+
+TEST_F(SoundTest, MissingPlayerPlaysNothingAndFailsQuietly) {
+    SetSoundPlayer("tavrin-no-such-player-anywhere");
+    const std::string wave = dir / "ding.wav";
+    EXPECT_EQ(sndPlaySoundA(wave.c_str(), SND_ASYNC | SND_NODEFAULT), FALSE_);
+    EXPECT_EQ(SoundRequests(), (std::vector<SoundRequest>{{wave, SND_ASYNC | SND_NODEFAULT, false, false}}));
+}
+
+} // namespace
