@@ -1,5 +1,7 @@
 #include "framework/container.h"
 
+#include "framework/firsterror.h"
+
 #include <algorithm>
 
 namespace plat {
@@ -61,8 +63,10 @@ void ControlContainer::BackgroundChanged() {
 
 void ControlContainer::UnloadChildren() {
     std::vector<ContainerChild*> list = children_;
+    FirstError error;
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        (*it)->UnloadWithContainer();
+        error.Run([&] { (*it)->UnloadWithContainer(); });
+    error.Rethrow();
 }
 
 } // namespace plat

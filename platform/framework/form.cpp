@@ -2,6 +2,7 @@
 
 #include "automation/classfactory.h"
 #include "automation/error.h"
+#include "framework/firsterror.h"
 #include "framework/twips.h"
 #include "framework/usercontrol.h"
 #include "win32/clock.h"
@@ -62,11 +63,22 @@ Form::Form() : Placed(4800, 3600), picture_(MakeRef<StdPicture>()) {
 }
 
 Form::~Form() {
-    // Sited controls terminate with the form; Form_Unload does not run here.
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-        UnsiteUserControl(**it);
-    controls_.clear();
+    // Sited controls terminate with the form (Form_Unload does not run here); a failing
+    // Terminate has nobody to tell.
+    try {
+        UnsiteControls().Rethrow();
+    } catch (const std::exception&) {
+    }
     DestroyTargetWindow(hwnd_);
+}
+
+FirstError Form::UnsiteControls() {
+    std::vector<Ref<ControlSite>> sited = std::move(controls_);
+    controls_.clear();
+    FirstError error;
+    for (auto it = sited.rbegin(); it != sited.rend(); ++it)
+        error.Run([&] { UnsiteUserControl(**it); });
+    return error;
 }
 
 void Form::Load() {
@@ -82,18 +94,18 @@ void Form::Load() {
         InitializeComponent();
         Form_Load();
     } catch (...) {
-        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-            UnsiteUserControl(**it);
-        controls_.clear();
-        UnloadChildren();
+        FirstError cleanup = UnsiteControls();
+        cleanup.Run([&] { UnloadChildren(); });
         DestroyTargetWindow(hwnd_);
         ResetFormProperties();
-        throw;
+        throw; // the error of the load itself
     }
 }
 
 void Form::Show(int16_t modal) {
     if (modal != vbModeless && modal != vbModal) Raise(err::InvalidPropertyValue);
+    if (modal == vbModal && modalDepth_ > 0)
+        Raise(kFormAlreadyModal, "Form already displayed; can't show modally");
     Ref<Form> keep(this);
     Load();
     if (!hwnd_) return; // Form_Load unloaded the form again
@@ -133,13 +145,11 @@ bool Form::Unload() {
     int16_t cancel = 0;
     Form_Unload(cancel);
     if (cancel != 0 || !hwnd_) return cancel == 0;
-    std::vector<Ref<ControlSite>> sited = std::move(controls_);
-    controls_.clear();
-    for (auto it = sited.rbegin(); it != sited.rend(); ++it)
-        UnsiteUserControl(**it);
-    UnloadChildren();
+    FirstError error = UnsiteControls();
+    error.Run([&] { UnloadChildren(); });
     DestroyTargetWindow(hwnd_);
     ResetFormProperties();
+    error.Rethrow();
     return true;
 }
 

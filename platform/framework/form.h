@@ -15,6 +15,7 @@
 #include "automation/object.h"
 #include "automation/picture.h"
 #include "framework/container.h"
+#include "framework/firsterror.h"
 #include "framework/hosting.h"
 #include "framework/members.h"
 #include "framework/mouse.h"
@@ -32,6 +33,8 @@ namespace plat {
 
 inline constexpr int16_t vbModeless = 0;
 inline constexpr int16_t vbModal = 1;
+// Raised by a modal Show of a form that is shown modally already.
+inline constexpr int32_t kFormAlreadyModal = 400;
 
 class Form : public Object,
              public ControlContainer,
@@ -117,6 +120,8 @@ class Form : public Object,
 
   private:
     void ResetFormProperties();
+    // Unsites every control, each even when another fails; gives the first failure.
+    FirstError UnsiteControls();
     void PaintBackground() override;
 
     HWND hwnd_ = 0;

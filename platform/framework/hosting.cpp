@@ -2,6 +2,7 @@
 
 #include "automation/classfactory.h"
 #include "automation/error.h"
+#include "framework/firsterror.h"
 #include "framework/usercontrol.h"
 #include "win32/window.h"
 
@@ -63,20 +64,16 @@ void SaveUserControl(ControlSite& site, PropertyBag& bag) {
 void UnsiteUserControl(ControlSite& site) {
     Ref<UserControl> control = site.control_;
     if (!control) return;
-    // Terminate runs while the windows still exist (its code may unhook them); the site goes
-    // away even when it fails.
-    struct Release {
-        ControlSite& site;
-        UserControl& control;
-        ~Release() {
-            control.initialized_ = false;
-            control.UnloadChildren();
-            control.DestroyTargetWindow(control.hwnd_);
-            control.site_ = nullptr;
-            site.control_.reset();
-        }
-    } release{site, *control};
-    if (control->initialized_) control->UserControl_Terminate();
+    // Terminate runs while the windows still exist (its code may unhook them); the children,
+    // the window and the site go even when it fails, and its error is raised afterwards.
+    FirstError error;
+    if (control->initialized_) error.Run([&] { control->UserControl_Terminate(); });
+    control->initialized_ = false;
+    error.Run([&] { control->UnloadChildren(); });
+    control->DestroyTargetWindow(control->hwnd_);
+    control->site_ = nullptr;
+    site.control_.reset();
+    error.Rethrow();
 }
 
 } // namespace plat

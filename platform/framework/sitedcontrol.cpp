@@ -8,7 +8,11 @@ SitedControlBase::SitedControlBase(ControlContainer& owner, std::string name)
     : ContainerChild(owner), name_(std::move(name)) {}
 
 SitedControlBase::~SitedControlBase() {
-    UnloadWithContainer();
+    try {
+        UnloadWithContainer();
+    } catch (const std::exception&) {
+        // A failing Terminate has nobody to tell while its container is destroyed.
+    }
 }
 
 ControlSite& SitedControlBase::Extender() const {

@@ -72,6 +72,20 @@ TEST_F(FormTest, ModalFormTicksWhileShownAndItsUnloadEndsTheLoop) {
     EXPECT_FALSE(dialog->IsLoaded());
     EXPECT_FALSE(otherEnabled); // other forms take no input meanwhile
     EXPECT_TRUE(IsWindowEnabled(other.hWnd()));
+
+    // Showing it modally again from inside its own modal loop is refused.
+    int32_t nested = 0;
+    dialog->ticks = 0;
+    dialog->onTick = [&] {
+        try {
+            dialog->Show(vbModal);
+        } catch (const VbError& e) {
+            nested = e.number();
+        }
+    };
+    dialog->Show(vbModal);
+    EXPECT_EQ(nested, 400);
+    EXPECT_FALSE(dialog->IsLoaded());
 }
 
 TEST_F(FormTest, ModalFormTakesInputOthersDoNot) {

@@ -52,7 +52,11 @@ class Probe : public UserControl {
     void UserControl_Resize() override {
         Log().push_back(Row("Resize %.0f x %.0f", ScaleWidth(), ScaleHeight()));
     }
-    void UserControl_Terminate() override { Log().push_back("Terminate"); }
+    void UserControl_Terminate() override {
+        Log().push_back("Terminate");
+        if (failTerminate) Raise(err::InvalidCall, "Terminate failed");
+    }
+    bool failTerminate = false;
     void UserControl_KeyPress(int16_t& KeyAscii) override { RaiseEvent("KeyPress", KeyAscii); }
     void UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift) override {
         Log().push_back(Row("KeyDown %.0f %.0f", KeyCode, Shift));

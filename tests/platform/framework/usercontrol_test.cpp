@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace fwtest {
 namespace {
 
@@ -42,6 +44,25 @@ TEST_F(UserControlTest, NewAndStoredInstancesRunTheirEventsInOrder) {
     HostForm().Unload(); // terminates the controls left on it
     EXPECT_EQ(log.back(), "Terminate");
     EXPECT_FALSE(IsWindow(loaded->hWnd()));
+}
+
+TEST_F(UserControlTest, FailingTerminateStillReleasesEverythingAndIsReported) {
+    Rows log;
+    auto a = MakeRef<Probe>(&log), b = MakeRef<Probe>(&log);
+    HostForm().AddControl(a, "A");
+    HostForm().AddControl(b, "B");
+    b->failTerminate = true; // unsited first: the last sited goes first
+    try {
+        HostForm().Unload();
+        ADD_FAILURE() << "no error";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.description(), "Terminate failed");
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Terminate"), 2);
+    EXPECT_FALSE(IsWindow(a->hWnd()));
+    EXPECT_FALSE(IsWindow(b->hWnd()));
+    EXPECT_FALSE(form->IsLoaded());
+    EXPECT_FALSE(b->Sited());
 }
 
 TEST_F(UserControlTest, ExtenderMovesAndSizesTheWindowAndResizeFollows) {
