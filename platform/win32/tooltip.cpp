@@ -35,7 +35,8 @@ std::string TextFrom(int32_t cookie) {
     std::span<std::byte> b = BufferFromCookie(cookie);
     const char* p = reinterpret_cast<const char*>(b.data());
     size_t n = 0;
-    while (n < b.size() && p[n] != '\0') ++n;
+    while (n < b.size() && p[n] != '\0')
+        ++n;
     return std::string(p, n);
 }
 
@@ -128,7 +129,9 @@ Tool* WatchedTool(TipState& s, HWND window) {
 
 // ---- layout and drawing
 
-FontSpec TipFont() { return FontSpec{"Tahoma", EmPixels(8), 400}; }
+FontSpec TipFont() {
+    return FontSpec{"Tahoma", EmPixels(8), 400};
+}
 
 // The lines of a text: split at line ends, and wrapped at spaces to maxWidth when set.
 std::vector<std::string> TipLines(const std::string& text, int32_t maxWidth) {
@@ -160,7 +163,8 @@ std::vector<std::string> TipLines(const std::string& text, int32_t maxWidth) {
             lines.push_back(line);
         }
         if (end == text.size()) break;
-        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+        start =
+            end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
     return lines;
 }
@@ -178,7 +182,8 @@ Layout LayOut(const TipState& s, const std::string& text) {
     l.lines = TipLines(text, s.maxWidth);
     l.lineHeight = GetTextMetrics(font).height;
     int32_t textWidth = 0;
-    for (const std::string& line : l.lines) textWidth = std::max(textWidth, TextWidth(font, line));
+    for (const std::string& line : l.lines)
+        textWidth = std::max(textWidth, TextWidth(font, line));
     l.width = textWidth + 2 * (kBorder + kPadX) + s.margin.left + s.margin.right;
     l.height = l.lineHeight * int32_t(l.lines.size()) + 2 * (kBorder + kPadY) + s.margin.top +
                s.margin.bottom;
@@ -299,7 +304,8 @@ void OnTimer(HWND tip, TipState& s, UINT id) {
     case kWatchTimer:
         if (!PointerOverCurrent(tip, s)) Leave(tip, s);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -364,7 +370,8 @@ LRESULT ToolWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     int32_t old = it->second.oldProc;
     if (msg == WM_MOUSEMOVE) {
         std::vector<HWND> tips = it->second.tips;
-        for (HWND tip : tips) Relay(tip, hwnd);
+        for (HWND tip : tips)
+            Relay(tip, hwnd);
     }
     return CallWindowProcA(old, hwnd, msg, wParam, lParam);
 }
@@ -422,13 +429,21 @@ LRESULT SetDelay(TipState& s, WPARAM kind, LPARAM value) {
     switch (kind) {
     case TTDT_AUTOMATIC:
         s.initial = value < 0 ? kDefaultInitial : value;
-        s.autoPop = value < 0 ? kDefaultAutoPop : int32_t(std::min<int64_t>(int64_t(value) * 10, INT32_MAX));
+        s.autoPop = value < 0 ? kDefaultAutoPop
+                              : int32_t(std::min<int64_t>(int64_t(value) * 10, INT32_MAX));
         s.reshow = value < 0 ? kDefaultReshow : value / 5;
         break;
-    case TTDT_RESHOW: s.reshow = value < 0 ? kDefaultReshow : value; break;
-    case TTDT_AUTOPOP: s.autoPop = value < 0 ? kDefaultAutoPop : value; break;
-    case TTDT_INITIAL: s.initial = value < 0 ? kDefaultInitial : value; break;
-    default: break;
+    case TTDT_RESHOW:
+        s.reshow = value < 0 ? kDefaultReshow : value;
+        break;
+    case TTDT_AUTOPOP:
+        s.autoPop = value < 0 ? kDefaultAutoPop : value;
+        break;
+    case TTDT_INITIAL:
+        s.initial = value < 0 ? kDefaultInitial : value;
+        break;
+    default:
+        break;
     }
     return 0;
 }
@@ -436,22 +451,33 @@ LRESULT SetDelay(TipState& s, WPARAM kind, LPARAM value) {
 LRESULT GetDelay(const TipState& s, WPARAM kind) {
     switch (kind) {
     case TTDT_AUTOMATIC:
-    case TTDT_INITIAL: return s.initial;
-    case TTDT_RESHOW: return s.reshow;
-    case TTDT_AUTOPOP: return s.autoPop;
-    default: return 0;
+    case TTDT_INITIAL:
+        return s.initial;
+    case TTDT_RESHOW:
+        return s.reshow;
+    case TTDT_AUTOPOP:
+        return s.autoPop;
+    default:
+        return 0;
     }
 }
 
 LRESULT OnMessage(HWND tip, TipState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case TTM_ADDTOOLA: return AddTool(tip, s, lParam);
-    case TTM_DELTOOLA: return DelTool(tip, s, lParam);
-    case TTM_UPDATETIPTEXTA: return UpdateText(tip, s, lParam);
-    case TTM_GETTOOLCOUNT: return LRESULT(s.tools.size());
-    case TTM_ENUMTOOLSA: return EnumTools(s, wParam, lParam);
-    case TTM_SETDELAYTIME: return SetDelay(s, wParam, lParam);
-    case TTM_GETDELAYTIME: return GetDelay(s, wParam);
+    case TTM_ADDTOOLA:
+        return AddTool(tip, s, lParam);
+    case TTM_DELTOOLA:
+        return DelTool(tip, s, lParam);
+    case TTM_UPDATETIPTEXTA:
+        return UpdateText(tip, s, lParam);
+    case TTM_GETTOOLCOUNT:
+        return LRESULT(s.tools.size());
+    case TTM_ENUMTOOLSA:
+        return EnumTools(s, wParam, lParam);
+    case TTM_SETDELAYTIME:
+        return SetDelay(s, wParam, lParam);
+    case TTM_GETDELAYTIME:
+        return GetDelay(s, wParam);
     case TTM_SETTIPBKCOLOR:
         s.back = COLORREF(wParam);
         Refresh(tip, s);
@@ -460,21 +486,29 @@ LRESULT OnMessage(HWND tip, TipState& s, UINT msg, WPARAM wParam, LPARAM lParam)
         s.fore = COLORREF(wParam);
         Refresh(tip, s);
         return 0;
-    case TTM_GETTIPBKCOLOR: return LRESULT(s.back);
-    case TTM_GETTIPTEXTCOLOR: return LRESULT(s.fore);
+    case TTM_GETTIPBKCOLOR:
+        return LRESULT(s.back);
+    case TTM_GETTIPTEXTCOLOR:
+        return LRESULT(s.fore);
     case TTM_SETMAXTIPWIDTH: {
         int32_t previous = s.maxWidth;
         s.maxWidth = lParam;
         Refresh(tip, s);
         return previous;
     }
-    case TTM_GETMAXTIPWIDTH: return s.maxWidth;
+    case TTM_GETMAXTIPWIDTH:
+        return s.maxWidth;
     case TTM_SETMARGIN:
         if (ReadRecord(lParam, s.margin)) Refresh(tip, s);
         return 0;
-    case TTM_GETMARGIN: WriteRecord(lParam, s.margin); return 0;
-    case WM_TIMER: OnTimer(tip, s, UINT(wParam)); return 0;
-    default: return DefWindowProcA(tip, msg, wParam, lParam);
+    case TTM_GETMARGIN:
+        WriteRecord(lParam, s.margin);
+        return 0;
+    case WM_TIMER:
+        OnTimer(tip, s, UINT(wParam));
+        return 0;
+    default:
+        return DefWindowProcA(tip, msg, wParam, lParam);
     }
 }
 
@@ -494,7 +528,8 @@ LRESULT ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         for (const Tool& t : s->tools)
             if (Watched(t)) windows.push_back(HWND(t.id));
         tTips.erase(hwnd);
-        for (HWND w : windows) Unwatch(w, hwnd);
+        for (HWND w : windows)
+            Unwatch(w, hwnd);
         return 0;
     }
     return OnMessage(hwnd, *s, msg, wParam, lParam);
@@ -505,7 +540,9 @@ LRESULT ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 MessageBuffer::MessageBuffer(void* data, size_t size)
     : cookie_(tBuffers.Add(std::span<std::byte>(static_cast<std::byte*>(data), size))) {}
 
-MessageBuffer::~MessageBuffer() { tBuffers.Remove(cookie_); }
+MessageBuffer::~MessageBuffer() {
+    tBuffers.Remove(cookie_);
+}
 
 std::span<std::byte> BufferFromCookie(int32_t cookie) {
     std::span<std::byte> out;

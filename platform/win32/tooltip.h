@@ -48,17 +48,17 @@ inline constexpr WPARAM TTDT_INITIAL = 3;   // resting time before a tip shows
 
 // Messages. lParam "record" is the cookie of a MessageBuffer over a TOOLINFOA; "rect" over
 // a RECT.
-inline constexpr UINT TTM_SETDELAYTIME = 0x0403;  // wParam kind, lParam ms (< 0: default)
-inline constexpr UINT TTM_ADDTOOLA = 0x0404;      // record; TRUE when added (FALSE: bad
-                                                  // record, or hwnd + uId known already)
-inline constexpr UINT TTM_DELTOOLA = 0x0405;      // record (hwnd + uId); TRUE when removed
+inline constexpr UINT TTM_SETDELAYTIME = 0x0403;   // wParam kind, lParam ms (< 0: default)
+inline constexpr UINT TTM_ADDTOOLA = 0x0404;       // record; TRUE when added (FALSE: bad
+                                                   // record, or hwnd + uId known already)
+inline constexpr UINT TTM_DELTOOLA = 0x0405;       // record (hwnd + uId); TRUE when removed
 inline constexpr UINT TTM_UPDATETIPTEXTA = 0x040C; // record (hwnd + uId, new text)
 inline constexpr UINT TTM_GETTOOLCOUNT = 0x040D;
-inline constexpr UINT TTM_ENUMTOOLSA = 0x040E;     // wParam index, record filled; FALSE past
-                                                   // the end. lpszText 0: no text wanted
-inline constexpr UINT TTM_SETTIPBKCOLOR = 0x0413;  // wParam colour
+inline constexpr UINT TTM_ENUMTOOLSA = 0x040E;      // wParam index, record filled; FALSE past
+                                                    // the end. lpszText 0: no text wanted
+inline constexpr UINT TTM_SETTIPBKCOLOR = 0x0413;   // wParam colour
 inline constexpr UINT TTM_SETTIPTEXTCOLOR = 0x0414; // wParam colour
-inline constexpr UINT TTM_GETDELAYTIME = 0x0415;   // wParam kind (automatic: the initial)
+inline constexpr UINT TTM_GETDELAYTIME = 0x0415;    // wParam kind (automatic: the initial)
 inline constexpr UINT TTM_GETTIPBKCOLOR = 0x0416;
 inline constexpr UINT TTM_GETTIPTEXTCOLOR = 0x0417;
 inline constexpr UINT TTM_SETMAXTIPWIDTH = 0x0418; // lParam pixels (-1: none); the previous
@@ -70,11 +70,11 @@ inline constexpr UINT TTM_GETMARGIN = 0x041B; // rect
 struct TOOLINFOA {
     UINT cbSize = 0;
     UINT uFlags = 0;
-    HWND hwnd = 0;         // the window the tool belongs to (its container), or 0
-    int32_t uId = 0;       // with TTF_IDISHWND: the tool's window handle
-    RECT rect;             // not used with TTF_IDISHWND
+    HWND hwnd = 0;   // the window the tool belongs to (its container), or 0
+    int32_t uId = 0; // with TTF_IDISHWND: the tool's window handle
+    RECT rect;       // not used with TTF_IDISHWND
     HINSTANCE hinst = 0;
-    int32_t lpszText = 0;  // MessageBuffer cookie of a NUL-terminated text; 0: none
+    int32_t lpszText = 0; // MessageBuffer cookie of a NUL-terminated text; 0: none
 };
 static_assert(sizeof(TOOLINFOA) == 40);
 
@@ -85,7 +85,7 @@ void InitCommonControls();
 // message parameter, and the receiver reaches the memory through BufferFromCookie on the
 // same thread. Neither copyable nor movable.
 class MessageBuffer {
-public:
+  public:
     MessageBuffer(void* data, size_t size);
     template <class T> explicit MessageBuffer(T& record) : MessageBuffer(&record, sizeof(T)) {}
     // A text buffer: the string's bytes and its terminating NUL (its size() + 1 bytes).
@@ -96,7 +96,7 @@ public:
 
     int32_t Cookie() const { return cookie_; }
 
-private:
+  private:
     int32_t cookie_ = 0;
 };
 

@@ -20,7 +20,7 @@ using namespace testsupport;
 namespace {
 
 class ToolTip : public WindowsTest {
-protected:
+  protected:
     void SetUp() override {
         WindowsTest::SetUp();
         InitCommonControls();
@@ -329,8 +329,10 @@ TEST_F(ToolTip, DrawsBlackTextOnTheInfoColourInAFrame) {
     for (int32_t y = 2; y < h - 2; ++y)
         for (int32_t x = 2; x < w - 2; ++x) {
             int64_t p = ReadPixel(*surface, x, y);
-            if (p == 0x000000) ++black;
-            else if (p != 0xE1FFFF) ++other;
+            if (p == 0x000000)
+                ++black;
+            else if (p != 0xE1FFFF)
+                ++other;
         }
     EXPECT_GT(black, 20) << "the text";
     EXPECT_EQ(other, 0) << "crisp text: text colour or background only";

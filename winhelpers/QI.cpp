@@ -1,0 +1,37 @@
+#include "winhelpers/QI.h"
+
+#include "automation/classfactory.h"
+#include "automation/dispatch.h"
+#include "framework/form.h"
+
+namespace tavrin {
+namespace {
+constexpr std::string_view kAboutProgId = "TavrinSideMenu.TavrinAbout";
+} // namespace
+
+void QI::EnsureTipObject() {
+    if (!TipObject_) TipObject_ = plat::MakeRef<xpToolTip>();
+}
+
+void QI::Create(plat::Variant ParentForm, plat::Variant Control, std::string& TipText,
+                int16_t& DelayTime, int16_t& MaxTipWidth) {
+    Trap trap(this, "Create");
+    trap(10, [&] { EnsureTipObject(); });
+    trap(20, [&] { TipObject_->Create(ParentForm); });
+    trap(30, [&] { TipObject_->put_MaxTipWidth(MaxTipWidth); });
+    trap(40, [&] { TipObject_->put_DelayTime(2, DelayTime); });
+    trap(50, [&] { TipObject_->AddTool(Control, TipText); });
+    trap(60, [&] { TipObject_->put_ToolText(Control, TipText); });
+}
+
+void QI::Remove(plat::Variant Control) {
+    Trap trap(this, "Remove");
+    trap(10, [&] { EnsureTipObject(); });
+    trap(20, [&] { TipObject_->RemoveTool(Control); });
+}
+
+void QI::About() {
+    plat::Dispatch(plat::CreateObject(kAboutProgId)).Call("Show", {plat::Variant(plat::vbModal)});
+}
+
+} // namespace tavrin
