@@ -6,6 +6,7 @@
 #include "framework/msgbox.h"
 #include "resources/artwork.h"
 #include "scrollbar/xpVScroll.h"
+#include "support/input.h"
 #include "support/message_log.h"
 #include "win32/clock.h"
 #include "win32/input.h"
@@ -90,26 +91,11 @@ class ScrollBarTest : public testsupport::WindowsTest {
     static int64_t Now() { return CurrentClock().Now(); }
     static void Advance(int64_t ms) { CurrentVirtualClock()->Advance(ms); }
 
-    // Screen point of a point in the client pixels of a window.
-    static POINT ScreenOf(HWND hwnd, int32_t x, int32_t y) {
-        POINT p{x, y};
-        ClientToScreen(hwnd, &p);
-        return p;
-    }
+    static POINT ScreenOf(HWND hwnd, int32_t x, int32_t y) { return testsupport::ScreenOf(hwnd, x, y); }
     // Pointer moves to (x, y) of the bar.
-    void MoveTo(int32_t x, int32_t y) const {
-        POINT p = ScreenOf(bar->hWnd(), x, y);
-        InjectMouseMove(p.x, p.y);
-        DoEvents();
-    }
-    static void Press(MouseButton b = MouseButton::Left) {
-        InjectMouseDown(b);
-        DoEvents();
-    }
-    static void Release(MouseButton b = MouseButton::Left) {
-        InjectMouseUp(b);
-        DoEvents();
-    }
+    void MoveTo(int32_t x, int32_t y) const { testsupport::MoveTo(bar->hWnd(), x, y); }
+    static void Press(MouseButton b = MouseButton::Left) { testsupport::Press(b); }
+    static void Release(MouseButton b = MouseButton::Left) { testsupport::Release(b); }
 
     float ThumbTop() const { return bar->VScrollBar1.Extender().Top(); }
     float ThumbHeight() const { return bar->VScrollBar1.Extender().Height(); }

@@ -5,6 +5,7 @@
 
 #include "framework/form.h"
 #include "framework/usercontrol.h"
+#include "support/input.h"
 #include "support/message_log.h"
 #include "win32/input.h"
 #include "win32/message.h"
@@ -98,18 +99,9 @@ class FrameworkTest : public testsupport::WindowsTest {
         return *form;
     }
     // Moves the pointer to a screen point and delivers the input.
-    static void MoveTo(int32_t x, int32_t y) {
-        InjectMouseMove(x, y);
-        DoEvents();
-    }
-    static void Press(MouseButton b = MouseButton::Left) {
-        InjectMouseDown(b);
-        DoEvents();
-    }
-    static void Release(MouseButton b = MouseButton::Left) {
-        InjectMouseUp(b);
-        DoEvents();
-    }
+    static void MoveTo(int32_t x, int32_t y) { testsupport::MoveTo(x, y); }
+    static void Press(MouseButton b = MouseButton::Left) { testsupport::Press(b); }
+    static void Release(MouseButton b = MouseButton::Left) { testsupport::Release(b); }
 
     Ref<Form> form;
 };
