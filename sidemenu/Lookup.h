@@ -1,0 +1,29 @@
+#pragma once
+// Small look-ups shared by the control's layout and drawing code.
+
+#include "automation/collection.h"
+#include "automation/error.h"
+#include "automation/object.h"
+#include "automation/picture.h"
+#include "automation/variant.h"
+
+#include <cstdint>
+
+namespace tavrin {
+
+// The object behind a reference; raises Object variable not set (91) for none, so that a
+// statement skipped under SilentError cannot lead the next one into a null object.
+template <class T> T& Must(const plat::Ref<T>& ref) {
+    if (!ref) plat::Raise(plat::err::ObjectNotSet);
+    return *ref;
+}
+
+// The picture an icon variant holds; null for Empty, Nothing or a missing value. Another
+// kind of object raises Invalid picture (481).
+plat::Ref<plat::StdPicture> PictureOf(const plat::Variant& icon);
+
+// The 1-based position of an object in a collection; raises Subscript out of range (9)
+// when it is not there.
+int32_t PositionOf(const plat::Collection& collection, const plat::Object& object);
+
+} // namespace tavrin
