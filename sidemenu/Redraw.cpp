@@ -79,7 +79,7 @@ void xpSideMenu::LayoutBody(int32_t p, SideMenuGroup& group) {
     const int16_t n = plat::CInt(double(p));
     const double width = double(ScaleWidth()) - OffsetRight_ - OffsetLeft_ - ScrollBarSpace;
     const bool hosted = static_cast<bool>(group.get_Container());
-    const bool hasItems = group.HasItemCollection() && group.get_Items()->Count() > 0;
+    const bool hasItems = group.get_ItemCollection() && group.get_ItemCollection()->Count() > 0;
     plat::PictureBox& body = picGroups(n);
     if (!(hasItems || hosted) || width <= 4) {
         body.SetVisible(false);
