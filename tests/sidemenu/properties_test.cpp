@@ -56,9 +56,10 @@ TEST_F(PropertiesTest, EveryPutReportsItsChangeAndRedrawsByItsRule) {
         EXPECT_EQ(PutSameValueRedraws(*menu, rule.name), rule.redraws) << rule.name;
 
     menu->put_AutoRedraw(false);
-    for (const RedrawRule& rule : rules)
-        if (std::string(rule.name) != "AutoRedraw")
-            EXPECT_FALSE(PutSameValueRedraws(*menu, rule.name)) << rule.name;
+    for (const RedrawRule& rule : rules) {
+        if (std::string(rule.name) == "AutoRedraw") continue;
+        EXPECT_FALSE(PutSameValueRedraws(*menu, rule.name)) << rule.name;
+    }
     EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 
