@@ -166,7 +166,7 @@ plat::Ref<plat::Collection> xpSideMenu::GroupCollection() {
 void xpSideMenu::About() {
     Trap trap(this, "About");
     trap(10, [&] {
-        plat::Dispatch(plat::CreateObject(kAboutProgId)).Call("Show", {plat::Variant(vbModal)});
+        plat::Dispatch(plat::CreateObject(kAboutDialogProgId)).Call("Show", {plat::Variant(vbModal)});
     });
 }
 

@@ -20,7 +20,9 @@
 #include "model/MenuControl.h"
 #include "runtime/trap.h"
 #include "runtime/typelib.h"
+#include "scrollbar/interfaces.h"
 #include "sidemenu/SitedByProgId.h"
+#include "winhelpers/interfaces.h"
 #include "win32/types.h"
 
 #include <atomic>
@@ -34,10 +36,8 @@ class SideMenuGroup;
 class SideMenuGroups;
 
 inline constexpr std::string_view kxpSideMenuProgId = "TavrinSideMenu.xpSideMenu";
-// The classes of the children that the menu creates by name.
-inline constexpr std::string_view kScrollBarProgId = "TavrinSideMenu.xpVScroll";
-inline constexpr std::string_view kWheelProgId = "TavrinSideMenu.Wheel";
-inline constexpr std::string_view kAboutProgId = "TavrinSideMenu.TavrinAbout";
+// The About dialog's class, created by name (it registers itself once it exists).
+inline constexpr std::string_view kAboutDialogProgId = "TavrinSideMenu.TavrinAbout";
 
 // Height of a group's header band, pixels.
 inline constexpr int32_t HeaderHeight = 25;
@@ -152,7 +152,7 @@ public:
     plat::Label lblFont{*this, "lblFont"};
     plat::Label lblFnt{*this, "lblFnt"};
     plat::Timer Timer1{*this, "Timer1"};
-    SitedByProgId VS{*this, "VS", kScrollBarProgId};
+    SitedByProgId VS{*this, "VS", kxpVScrollProgId};
     SitedByProgId Wheel1{*this, "Wheel1", kWheelProgId};
 
     // The button picture array of that name ("imgExpandDefault", ..., "...Mask"); raises
