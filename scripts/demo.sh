@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Builds the library and the scripting host and runs the demo.
+# Builds the library and the scripting host, registers the library in a fresh registry
+# under out/ and runs the demo, which writes its screenshots to out/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
 
 build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_BUILD_TESTS=OFF
 cmake --build "$build" --parallel "$(nproc)"
 
-if [ ! -x "$build/host/tavrin-host" ]; then
-  echo "The demo cannot run yet: the scripting host (tavrin-host) and the side menu control"
-  echo "are not built in this version. The platform built successfully in $build."
-  exit 0
+out="$root/out"
+mkdir -p "$out"
+export TAVRIN_REGISTRY="$out/registry.txt"
+rm -f "$TAVRIN_REGISTRY" "$TAVRIN_REGISTRY.lock"
+
+host="$build/bin/tavrin-host"
+library="$build/lib/libTavrinSideMenu.so"
+if ! "$host" --register "$library"; then
+  echo "The library could not be registered; the demo shows what works without it."
 fi
+"$host" "$root/host/demo.lua" "$out"

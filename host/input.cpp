@@ -1,0 +1,138 @@
+#include "input.h"
+
+#include "guard.h"
+
+#include "automation/error.h"
+#include "win32/clock.h"
+#include "win32/input.h"
+#include "win32/message.h"
+
+#include <lua.hpp>
+
+namespace host {
+
+namespace {
+
+plat::MouseButton ButtonArg(lua_State* L, int index, const char* function) {
+    std::string name = OptString(L, index, function).value_or("left");
+    if (name == "left") return plat::MouseButton::Left;
+    if (name == "right") return plat::MouseButton::Right;
+    if (name == "middle") return plat::MouseButton::Middle;
+    throw ScriptError(std::string("bad argument #") + std::to_string(index) + " to '" +
+                      function + "' (\"left\", \"right\" or \"middle\" expected)");
+}
+
+int MouseMove(lua_State* L) {
+    plat::InjectMouseMove(CheckInt(L, 1, "MouseMove"), CheckInt(L, 2, "MouseMove"));
+    plat::DoEvents();
+    return 0;
+}
+
+int MouseDown(lua_State* L) {
+    plat::InjectMouseDown(ButtonArg(L, 1, "MouseDown"));
+    plat::DoEvents();
+    return 0;
+}
+
+int MouseUp(lua_State* L) {
+    plat::InjectMouseUp(ButtonArg(L, 1, "MouseUp"));
+    plat::DoEvents();
+    return 0;
+}
+
+// host.Click(x, y [, button]): move there, press and release.
+int Click(lua_State* L) {
+    int32_t x = CheckInt(L, 1, "Click");
+    int32_t y = CheckInt(L, 2, "Click");
+    plat::MouseButton button = ButtonArg(L, 3, "Click");
+    plat::InjectMouseMove(x, y);
+    plat::DoEvents();
+    plat::InjectMouseDown(button);
+    plat::DoEvents();
+    plat::InjectMouseUp(button);
+    plat::DoEvents();
+    return 0;
+}
+
+int Wheel(lua_State* L) {
+    plat::InjectMouseWheel(CheckInt(L, 1, "Wheel"));
+    plat::DoEvents();
+    return 0;
+}
+
+int KeyDown(lua_State* L) {
+    plat::InjectKeyDown(CheckInt(L, 1, "KeyDown"));
+    plat::DoEvents();
+    return 0;
+}
+
+int KeyUp(lua_State* L) {
+    plat::InjectKeyUp(CheckInt(L, 1, "KeyUp"));
+    plat::DoEvents();
+    return 0;
+}
+
+// The code point of the first character of a UTF-8 text.
+uint32_t FirstCodePoint(const std::string& text) {
+    auto byte = [&](size_t i) { return uint32_t(uint8_t(text[i])); };
+    uint32_t lead = byte(0);
+    size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || text.size() < length) throw ScriptError("KeyPress: no UTF-8 character");
+    if (length == 1) return lead;
+    uint32_t code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) throw ScriptError("KeyPress: no UTF-8 character");
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    return code;
+}
+
+// host.KeyPress(char): a one-character text or a character code.
+int KeyPress(lua_State* L) {
+    uint32_t code = 0;
+    if (lua_type(L, 1) == LUA_TSTRING) {
+        std::string text = CheckString(L, 1, "KeyPress");
+        if (text.empty()) throw ScriptError("KeyPress: empty text");
+        code = FirstCodePoint(text);
+    } else {
+        int32_t number = CheckInt(L, 1, "KeyPress");
+        if (number < 0 || number > 0x10FFFF) throw ScriptError("KeyPress: no character code");
+        code = uint32_t(number);
+    }
+    plat::InjectChar(code);
+    plat::DoEvents();
+    return 0;
+}
+
+int Wait(lua_State* L) {
+    int32_t ms = CheckInt(L, 1, "Wait");
+    if (ms < 0) throw ScriptError("Wait: the time must not be negative");
+    plat::VirtualClock* clock = plat::CurrentVirtualClock();
+    if (!clock) throw ScriptError("Wait: the host runs on no virtual clock");
+    clock->Advance(ms);
+    return 0;
+}
+
+int DoEvents(lua_State* L) {
+    lua_pushinteger(L, plat::DoEvents());
+    return 1;
+}
+
+} // namespace
+
+void OpenInput(lua_State* L) {
+    const luaL_Reg functions[] = {{"MouseMove", Guarded<MouseMove>},
+                                  {"MouseDown", Guarded<MouseDown>},
+                                  {"MouseUp", Guarded<MouseUp>},
+                                  {"Click", Guarded<Click>},
+                                  {"Wheel", Guarded<Wheel>},
+                                  {"KeyDown", Guarded<KeyDown>},
+                                  {"KeyUp", Guarded<KeyUp>},
+                                  {"KeyPress", Guarded<KeyPress>},
+                                  {"Wait", Guarded<Wait>},
+                                  {"DoEvents", Guarded<DoEvents>},
+                                  {nullptr, nullptr}};
+    luaL_setfuncs(L, functions, 0);
+}
+
+} // namespace host

@@ -1,0 +1,44 @@
+#include "messages.h"
+
+#include "guard.h"
+
+#include "framework/msgbox.h"
+
+#include <lua.hpp>
+
+namespace host {
+
+namespace {
+
+int MessageBoxes(lua_State* L) {
+    const auto& boxes = plat::MsgBoxRecords();
+    lua_createtable(L, int(boxes.size()), 0);
+    lua_Integer n = 0;
+    for (const plat::MsgBoxRecord& box : boxes) {
+        lua_createtable(L, 0, 3);
+        lua_pushlstring(L, box.text.data(), box.text.size());
+        lua_setfield(L, -2, "Text");
+        lua_pushlstring(L, box.title.data(), box.title.size());
+        lua_setfield(L, -2, "Title");
+        lua_pushinteger(L, box.style);
+        lua_setfield(L, -2, "Style");
+        lua_rawseti(L, -2, ++n);
+    }
+    return 1;
+}
+
+int ClearMessageBoxes(lua_State*) {
+    plat::ClearMsgBoxRecords();
+    return 0;
+}
+
+} // namespace
+
+void OpenMessages(lua_State* L) {
+    const luaL_Reg functions[] = {{"MessageBoxes", Guarded<MessageBoxes>},
+                                  {"ClearMessageBoxes", Guarded<ClearMessageBoxes>},
+                                  {nullptr, nullptr}};
+    luaL_setfuncs(L, functions, 0);
+}
+
+} // namespace host

@@ -1,0 +1,137 @@
+// Forms, host-side child controls, looking at the screen, and saving forms.
+
+#include "script_runner.h"
+
+#include "automation/picture.h"
+#include "gdi/pictureDecode.h"
+
+#include <gtest/gtest.h>
+
+using hosttest::Describe;
+using hosttest::ScriptRunner;
+
+TEST(HostForms, FormOffersItsFontOnlyWhenGivenOne) {
+    ScriptRunner runner;
+    auto r = runner.RunScript(R"lua(
+        local with = host.Form{FontName = "Tahoma", FontSize = 9.75}
+        assert(with.Font.Name == "Tahoma" and with.Font.Size == 9.75)
+        local without = host.Form{}
+        local ok, e = pcall(function() return without.Font end)
+        assert(not ok and e.Number == 438, tostring(e))
+        local f = host.NewFont{Name = "DejaVu Sans", Size = 12}
+        with.Font = f
+        assert(with.Font == f, "a font is put by reference")
+    )lua");
+    EXPECT_EQ(r.status, 0) << Describe(r);
+}
+
+// The client area starts at (Left, Top); a child shows its colour there and in the form's
+// screenshot, with its frame around it.
+TEST(HostForms, ScreenshotsAndPixelsShowWhatIsOnTheScreen) {
+    ScriptRunner runner;
+    auto r = runner.RunScript(R"lua(
+        local form = host.Form{Left = 40, Top = 30, Width = 120, Height = 80}
+        local child = host.NewChild(form, "box", 10, 20, 30, 25)
+        child.BackColor = 0x3366CC
+        assert(host.Pixel(40 + 10 + 5, 30 + 20 + 5) == 0x3366CC)
+        assert(host.Pixel(40 + 10, 30 + 20) == 0x808080, "the frame")
+        assert(host.Pixel(-1, 5) == nil)
+        assert(host.Screenshot("form.png", form) == "form.png")
+        host.Screenshot("screen.png")
+        child.Visible = false
+        assert(host.Pixel(40 + 10 + 5, 30 + 20 + 5) ~= 0x3366CC)
+        local ok, e = pcall(host.Screenshot, "no/such/folder/x.png", form)
+        assert(not ok and e.Number == 75, tostring(e))
+    )lua");
+    ASSERT_EQ(r.status, 0) << Describe(r);
+
+    plat::Ref<plat::StdPicture> form = plat::LoadPicture(runner.Dir() / "form.png");
+    ASSERT_EQ(form->Width(), 120);
+    ASSERT_EQ(form->Height(), 80);
+    EXPECT_EQ(form->Pixel(15, 25), 0x3366CCu);
+    EXPECT_EQ(form->Pixel(10, 20), 0x808080u);
+    EXPECT_NE(form->Pixel(5, 5), 0x3366CCu);
+    plat::Ref<plat::StdPicture> screen = plat::LoadPicture(runner.Dir() / "screen.png");
+    EXPECT_EQ(screen->Width(), 1024);
+    EXPECT_EQ(screen->Pixel(55, 55), 0x3366CCu);
+}
+
+TEST(HostForms, FormsAreSavedLoadedAndClosed) {
+    ScriptRunner runner;
+    auto r = runner.RunScript(R"lua(
+        local form = host.Form{Left = 10, Top = 10, Width = 200, Height = 150, Caption = "Demo"}
+        form:Save("form.txt")
+        assert(form:Close() == true)
+        local ok, e = pcall(function() return form:Control("nothing") end)
+        assert(not ok and tostring(e):find("no control named 'nothing'"))
+
+        local loaded = host.LoadForm("form.txt", {Left = 300, Top = 5})
+        assert(loaded.Caption == "Demo" and loaded.Width == 3000 and loaded.Height == 2250)
+        assert(loaded.Left == 4500 and loaded.Top == 75, "pixels given, twips read")
+        ok, e = pcall(host.LoadForm, "missing.txt")
+        assert(not ok and e.Number == 53, tostring(e))
+        ok, e = pcall(function() return loaded:Add("No.Such", "x") end)
+        assert(not ok and e.Number == 429, tostring(e))
+    )lua");
+    EXPECT_EQ(r.status, 0) << Describe(r);
+    EXPECT_NE(testsupport::ReadFileBytes(runner.Dir() / "form.txt").find("Caption"),
+              std::string::npos);
+}
+
+TEST(HostForms, DamagedFormFileIsAnErrorWithItsLine) {
+    ScriptRunner runner;
+    testsupport::WriteFileBytes(runner.Dir() / "bad.txt", "VERSION 1.0\nBegin Tavrin.Form F\n");
+    auto r = runner.RunScript(R"lua(
+        local ok, e = pcall(host.LoadForm, "bad.txt")
+        assert(not ok and e.Number == 321 and e.Description:find("Line"), tostring(e))
+    )lua");
+    EXPECT_EQ(r.status, 0) << Describe(r);
+}
+
+TEST(HostInput, BadInputArgumentsAreErrors) {
+    ScriptRunner runner;
+    auto r = runner.RunScript(R"lua(
+        local cases = {
+            {host.MouseDown, {"left-ish"}, "\"left\", \"right\" or \"middle\""},
+            {host.MouseMove, {1.5, 2}, "32-bit integer"},
+            {host.KeyPress, {""}, "empty"},
+            {host.KeyPress, {"\xff"}, "UTF-8"},
+            {host.Wait, {-1}, "negative"},
+        }
+        for i, case in ipairs(cases) do
+            local ok, e = pcall(case[1], table.unpack(case[2]))
+            assert(not ok and tostring(e):find(case[3], 1, true), "case " .. i .. ": " .. tostring(e))
+        end
+        host.MouseMove(5, 5); host.MouseDown("right"); host.MouseUp("right")
+        host.KeyDown(65); host.KeyPress("ä"); host.KeyUp(65); host.Wheel(-120)
+        host.Wait(600)
+        assert(host.Pointer() == 0 and host.DoEvents() == 0)
+    )lua");
+    EXPECT_EQ(r.status, 0) << Describe(r);
+}
+
+TEST(HostRegistry, ValuesRoundTripThroughTheRegistryFile) {
+    ScriptRunner runner;
+    auto r = runner.RunScript(R"lua(
+        local key = "HKEY_CURRENT_USER\\Software\\Tavrin"
+        host.RegSet(key, "ErrorLog", "C:\\Logs")
+        host.RegSet(key, "Count", 7)
+        host.RegSet("HKCU\\Software\\Tavrin\\Sub", "Big", 0xFFFFFFFF, "REG_DWORD")
+        host.RegSet(key, "Seven", 7, "REG_SZ")
+        assert(host.RegGet(key, "errorlog") == "C:\\Logs")
+        assert(host.RegGet(key, "Count") == 7 and math.type(host.RegGet(key, "Count")) == "integer")
+        assert(host.RegGet(key .. "\\Sub", "Big") == 0xFFFFFFFF)
+        assert(host.RegGet(key, "Seven") == "7")
+        assert(host.RegGet(key, "Absent") == nil and host.RegGet(key .. "\\None", "x") == nil)
+        assert(host.RegDelete(key, "Count") == true and host.RegGet(key, "Count") == nil)
+        assert(host.RegDelete(key .. "\\Sub") == true and host.RegGet(key .. "\\Sub", "Big") == nil)
+        local ok, e = pcall(host.RegGet, "HKEY_NOWHERE\\X", "y")
+        assert(not ok and tostring(e):find("unknown registry root"))
+        ok, e = pcall(host.RegSet, key, "Bad", "text", "REG_DWORD")
+        assert(not ok and tostring(e):find("32-bit integer", 1, true), tostring(e))
+    )lua");
+    EXPECT_EQ(r.status, 0) << Describe(r);
+    std::string file = testsupport::ReadFileBytes(runner.Registry());
+    EXPECT_NE(file.find("ErrorLog"), std::string::npos) << file;
+    EXPECT_EQ(file.find("Count"), std::string::npos) << file;
+}
