@@ -247,16 +247,12 @@ void Refresh(HWND tip, TipState& s) {
     if (s.shown) Show(tip, s, true);
 }
 
-// The pointer is over the current tool's window (or over the tip lying on that window).
-bool PointerOverCurrent(HWND tip, const TipState& s) {
-    if (!s.current || !IsWindowVisible(s.current)) return false;
+// The pointer is over the current tool's window (the tip itself lets the pointer through).
+bool PointerOverCurrent(const TipState& s) {
+    if (!s.current) return false;
     POINT pt;
     GetCursorPos(&pt);
-    HWND hit = WindowFromPoint(pt);
-    if (hit == s.current) return true;
-    RECT r;
-    return hit == tip && GetWindowRect(s.current, &r) && pt.x >= r.left && pt.x < r.right &&
-           pt.y >= r.top && pt.y < r.bottom;
+    return WindowFromPoint(pt) == s.current;
 }
 
 void Leave(HWND tip, TipState& s) {
@@ -292,7 +288,7 @@ void OnTimer(HWND tip, TipState& s, UINT id) {
     switch (id) {
     case kShowTimer:
         KillTimer(tip, kShowTimer);
-        if (PointerOverCurrent(tip, s))
+        if (PointerOverCurrent(s))
             Show(tip, s, false);
         else
             Leave(tip, s);
@@ -302,7 +298,7 @@ void OnTimer(HWND tip, TipState& s, UINT id) {
         s.popped = true;
         break;
     case kWatchTimer:
-        if (!PointerOverCurrent(tip, s)) Leave(tip, s);
+        if (!PointerOverCurrent(s)) Leave(tip, s);
         break;
     default:
         break;
@@ -519,6 +515,8 @@ LRESULT ToolTipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         s.owner = GetParent(hwnd);
         if (s.owner) SetParent(hwnd, 0);
         SetWindowLongA(hwnd, GWL_STYLE, LONG(DWORD(GetWindowLongA(hwnd, GWL_STYLE)) | WS_POPUP));
+        SetWindowLongA(hwnd, GWL_EXSTYLE,
+                       LONG(DWORD(GetWindowLongA(hwnd, GWL_EXSTYLE)) | WS_EX_TRANSPARENT));
         return 0;
     }
     TipState* s = StateOf(hwnd);

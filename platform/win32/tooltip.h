@@ -12,7 +12,8 @@
 // The window is created as CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP,
 // 0, 0, 0, 0, owner, ...) after InitCommonControls. Its parent becomes its owner: the tip
 // is a top-level popup window (so it can be seen while its owner is hidden), and
-// ToolTipOwner reads the owner back.
+// ToolTipOwner reads the owner back. The pointer passes through the tip (WS_EX_TRANSPARENT):
+// moves over it still reach the window below.
 //
 // Memory in message parameters: LPARAM is 32 bits wide on this platform, so a record (the
 // tool record, a margin rectangle) and a text travel as cookies of a MessageBuffer, a

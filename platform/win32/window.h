@@ -29,6 +29,9 @@ inline constexpr DWORD WS_VISIBLE = 0x10000000u;
 inline constexpr DWORD WS_DISABLED = 0x08000000u;
 inline constexpr DWORD WS_BORDER = 0x00800000u;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200u;
+// The pointer passes through the window: hit testing (WindowFromPoint, mouse input) skips
+// it and its children, as tool tips need.
+inline constexpr DWORD WS_EX_TRANSPARENT = 0x00000020u;
 
 struct WNDCLASSA {
     UINT style = 0;
@@ -103,7 +106,7 @@ std::string GetWindowTextA(HWND hwnd);
 BOOL SetWindowTextA(HWND hwnd, const char* text);
 
 // The deepest visible window under a screen point (children clipped to their parent's
-// client area), or 0.
+// client area; WS_EX_TRANSPARENT windows skipped), or 0.
 HWND WindowFromPoint(POINT screen);
 
 // The screen of this thread (default 1024 x 768).

@@ -140,7 +140,7 @@ bool Contains(const RECT& r, POINT p) {
 HWND HitChildren(const std::vector<HWND>& list, POINT p) {
     for (HWND h : list) {
         Window* w = Find(h);
-        if (!w || !(w->style & WS_VISIBLE)) continue;
+        if (!w || !(w->style & WS_VISIBLE) || (w->exStyle & WS_EX_TRANSPARENT)) continue;
         RECT screen;
         GetWindowRect(h, &screen);
         if (!Contains(screen, p)) continue;

@@ -2,14 +2,18 @@
 
 #include "automation/dispatch.h"
 #include "runtime/typelib.h"
+#include "win32/clock.h"
+#include "win32/input.h"
 #include "win32/message.h"
 #include "win32/messages.h"
 #include "win32/property.h"
+#include "win32/tooltip.h"
 #include "win32/window.h"
 #include "win32/winproc.h"
 #include "winhelpers/basWheel.h"
 #include "winhelpers_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,6 +213,40 @@ TEST_F(WheelTest, AWheelWithoutItsOwnWindowHooksNothing) {
     tavrin::SilentError = -1;
     unsited->EnableWheel();
     EXPECT_EQ(GetWindowLongA(target, GWL_WNDPROC), original) << "also when errors are silenced";
+}
+
+// The side menu's window carries both hooks: the wheel's first, then the tool tip's
+// subclass over it. Both see their messages; unhooking the wheel first (as the side menu
+// terminates) and then destroying the tip leaves the original procedure in place.
+TEST_F(WheelTest, AToolTipOnTheHookedWindowAndTheHookGetAlong) {
+    Hook();
+    InitCommonControls();
+    HWND tip =
+        CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, 0, 0, 0, 0, form->hWnd());
+    std::string text = "tip";
+    MessageBuffer textBuffer(text);
+    TOOLINFOA ti;
+    ti.cbSize = sizeof ti;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.uId = target;
+    ti.lpszText = textBuffer.Cookie();
+    MessageBuffer record(ti);
+    ASSERT_TRUE(SendMessageA(tip, TTM_ADDTOOLA, 0, record.Cookie()));
+
+    EXPECT_EQ(SendWheel(120), 0);
+    EXPECT_EQ(events.size(), 1u);
+    InjectMouseMove(510, 10);
+    DoEvents();
+    CurrentVirtualClock()->Advance(500);
+    EXPECT_TRUE(GetShownToolTip(tip));
+    EXPECT_EQ(std::count(tReached.begin(), tReached.end(), WM_MOUSEMOVE), 1);
+    EXPECT_EQ(std::count(tReached.begin(), tReached.end(), WM_MOUSEWHEEL), 0);
+
+    wheel->DisableWheel();
+    EXPECT_EQ(GetWindowLongA(target, GWL_WNDPROC), original);
+    DestroyWindow(tip);
+    EXPECT_EQ(GetWindowLongA(target, GWL_WNDPROC), original);
+    EXPECT_EQ(SendMessageA(target, WM_USER, 0, 0), LRESULT(1000 + WM_USER));
 }
 
 TEST(basWheel, LowAndHighWordsAreSigned) {

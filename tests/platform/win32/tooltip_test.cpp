@@ -270,6 +270,22 @@ TEST_F(ToolTip, GoesWhenThePointerLeavesOrTheToolGoes) {
     EXPECT_FALSE(IsWindowVisible(tip));
 }
 
+TEST_F(ToolTip, ThePointerPassesThroughTheTip) {
+    ASSERT_TRUE(Add(tool, "Hello"));
+    MoveTo(150, 120);
+    Advance(500);
+    auto shown = GetShownToolTip(tip);
+    ASSERT_TRUE(shown);
+    POINT onTip{shown->rect.left + 2, shown->rect.top + 2};
+    EXPECT_EQ(WindowFromPoint(onTip), tool);
+    MessageLog().clear();
+    MoveTo(onTip.x, onTip.y);
+    EXPECT_EQ(OnlyMessages({WM_MOUSEMOVE}).size(), 1u);
+    EXPECT_EQ(OnlyMessages({WM_MOUSEMOVE})[0].hwnd, tool);
+    Advance(300);
+    EXPECT_TRUE(GetShownToolTip(tip)) << "still over the tool";
+}
+
 TEST_F(ToolTip, AnEmptyTextShowsNoTipAndATextUpdateShowsAtOnce) {
     ASSERT_TRUE(Add(tool, ""));
     MoveTo(150, 120);
