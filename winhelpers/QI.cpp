@@ -9,6 +9,14 @@ namespace {
 constexpr std::string_view kAboutProgId = "TavrinSideMenu.TavrinAbout";
 } // namespace
 
+const plat::DispatchTable<QI>& QI::Table() {
+    static const plat::DispatchTable<QI> table = plat::Bind<QI>(QIInterface())
+                                                     .Method("Create", &QI::Create)
+                                                     .Method("Remove", &QI::Remove)
+                                                     .Method("About", &QI::About);
+    return table;
+}
+
 void QI::EnsureTipObject() {
     if (!TipObject_) TipObject_ = plat::MakeRef<xpToolTip>();
 }

@@ -7,11 +7,15 @@
 //     Tips->Remove(control);           // the window's tool goes
 //
 // control is an object with the late-bound member "hwnd" (its window is the tool) and,
-// optionally, "Container" (whose "hwnd" the tool record names).
+// optionally, "Container" (whose "hwnd" the tool record names). The same members are
+// bound late (QIInterface). The same members are
+// bound late (QIInterface).
 
+#include "automation/dispatch.h"
 #include "automation/object.h"
 #include "automation/variant.h"
 #include "runtime/trap.h"
+#include "winhelpers/interfaces.h"
 #include "winhelpers/xpToolTip.h"
 
 #include <cstdint>
@@ -20,10 +24,11 @@
 
 namespace tavrin {
 
-class QI : public plat::Object {
+class QI : public plat::Dispatchable<QI> {
   public:
     static constexpr ObjectKind kTrapKind = ObjectKind::ClassModule;
     static constexpr std::string_view kTrapName = "QI";
+    static const plat::DispatchTable<QI>& Table();
 
     void Create(plat::Variant ParentForm, plat::Variant Control, std::string& TipText,
                 int16_t& DelayTime, int16_t& MaxTipWidth);

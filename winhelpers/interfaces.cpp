@@ -34,4 +34,21 @@ const InterfaceInfo& WheelEvents() {
     return info;
 }
 
+const InterfaceInfo& QIInterface() {
+    static const InterfaceInfo info = [] {
+        InterfaceInfo i("_QI", Guid::Of("{3B7F1C20-5A41-4E0B-9C33-7A1E0D5C0601}"),
+                        iface::Dual | iface::Hidden, "Tool tips of a control's windows");
+        i.Method("Create", MethodId(0), {},
+                 {Param("ParentForm", vt::Variant()), Param("Control", vt::Variant()),
+                  Param("TipText", vt::String()).ByRef(), Param("DelayTime", vt::Integer()).ByRef(),
+                  Param("MaxTipWidth", vt::Integer()).ByRef()},
+                 "Registers or updates the tip of Control's window")
+            .Method("Remove", MethodId(1), {}, {Param("Control", vt::Variant())},
+                    "Removes the tool of Control's window")
+            .Method("About", MethodId(2), {}, {}, "Shows the About dialog");
+        return i;
+    }();
+    return info;
+}
+
 } // namespace tavrin

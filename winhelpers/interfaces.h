@@ -1,11 +1,15 @@
 #pragma once
-// Interface tables of the private wheel control. They are not part of the library's type
-// library; they exist so that its container (the side menu) binds to it late.
+// Interface tables of the window helpers' private classes: the wheel control and the
+// tool-tip facade. They are not part of the library's type library; they exist so that the
+// side menu (which keeps them as plain objects) and hosts bind to them late.
 //
 // DISPIDs (PropId / MethodId of runtime/typelib.h):
 //   _Wheel   DisableWheel() 0x60030003, EnableWheel() 0x60030004, hWndCapture 0x68030000
 //   __Wheel  WheelScroll(Rotation As Integer, Keys As Integer, X As Single, Y As Single) 1,
 //            every argument by reference
+//   _QI      Create(ParentForm, Control, TipText, DelayTime, MaxTipWidth) 0x60030000
+//            (variants by value, the rest by reference), Remove(Control) 0x60030001,
+//            About() 0x60030002
 
 #include "automation/typeinfo.h"
 
@@ -15,6 +19,7 @@ namespace tavrin {
 
 const plat::InterfaceInfo& WheelInterface();
 const plat::InterfaceInfo& WheelEvents();
+const plat::InterfaceInfo& QIInterface();
 
 // The ProgID under which Wheel is registered (RegisterWindowHelperClasses).
 inline constexpr std::string_view kWheelProgId = "TavrinSideMenu.Wheel";

@@ -2,6 +2,7 @@
 #include "winhelpers/frmToolTip.h"
 #include "winhelpers/xpToolTip.h"
 
+#include "automation/dispatch.h"
 #include "framework/members.h"
 #include "support/errors.h"
 #include "win32/clock.h"
@@ -244,6 +245,21 @@ TEST_F(ToolTipTest, ATipShowsOverItsWindowAfterTheInitialDelayAndGoesAfterTheDis
     RestAt(At(toolWindow, 20, 20));
     CurrentVirtualClock()->Advance(1000);
     EXPECT_FALSE(GetShownToolTip(w));
+}
+
+TEST_F(ToolTipTest, TheFacadeIsBoundLate) {
+    Ref<QI> qi = MakeRef<QI>();
+    Dispatch late{Ref<Object>(qi)};
+    Args args{FormVariant(*form), control, Variant("late"), Variant(int16_t(3000)),
+              Variant(int16_t(0))};
+    late.Call("Create", args);
+    ASSERT_TRUE(qi->TipObject());
+    EXPECT_EQ(qi->TipObject()->get_ToolText(control), "late");
+    EXPECT_EQ(qi->TipObject()->get_DelayTime(2), 3000);
+    EXPECT_EQ(qi->TipObject()->get_MaxTipWidth(), -1);
+    late.Call("Remove", {control});
+    EXPECT_EQ(qi->TipObject()->get_ToolCount(), 0);
+    EXPECT_EQ(testsupport::ErrorOf([&] { late.Call("About"); }), 429);
 }
 
 TEST_F(ToolTipTest, ErrorsAreReportedOnceByTheFailingMember) {
