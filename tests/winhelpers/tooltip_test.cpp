@@ -4,6 +4,7 @@
 
 #include "automation/dispatch.h"
 #include "framework/members.h"
+#include "framework/usercontrol.h"
 #include "support/errors.h"
 #include "win32/clock.h"
 #include "win32/input.h"
@@ -245,6 +246,27 @@ TEST_F(ToolTipTest, ATipShowsOverItsWindowAfterTheInitialDelayAndGoesAfterTheDis
     RestAt(At(toolWindow, 20, 20));
     CurrentVirtualClock()->Advance(1000);
     EXPECT_FALSE(GetShownToolTip(w));
+}
+
+// The side menu hands itself over as its framework object ("hWnd", no "Container").
+class Plain : public UserControl {};
+
+TEST_F(ToolTipTest, AUserControlIsAToolByItsOwnWindow) {
+    Ref<Plain> uc = MakeRef<Plain>();
+    Ref<ControlSite> site = form->AddControl(uc, "Plain1");
+    Ref<QI> qi = MakeRef<QI>();
+    std::string text = "Gruppe";
+    int16_t delay = 5000, width = 240;
+    qi->Create(FormVariant(DefaultInstance<frmToolTip>()), Variant(uc->UserControlObject()), text,
+               delay, width);
+    TOOLINFOA ti;
+    ti.cbSize = sizeof ti;
+    MessageBuffer record(ti);
+    ASSERT_TRUE(SendMessageA(qi->TipObject()->get_hwnd(), TTM_ENUMTOOLSA, 0, record.Cookie()));
+    EXPECT_EQ(ti.uId, uc->hWnd());
+    EXPECT_EQ(ti.hwnd, 0);
+    EXPECT_TRUE(Reports().empty());
+    form->RemoveControl(*site);
 }
 
 TEST_F(ToolTipTest, TheFacadeIsBoundLate) {
