@@ -153,6 +153,8 @@ TEST_F(Input, AsyncKeyStateReportsDownNowAndPressedSinceTheLastQuery) {
          }, 0, int16_t(0x8001), 1},
         {"queried", [] {}, 0, int16_t(0x8000), 0},
     };
+    // Earlier tests on this thread may have left buttons pressed since their last query.
+    for (int vk : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON}) GetAsyncKeyState(vk);
     for (const Step& s : steps) {
         s.act();
         EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON), s.left) << s.what;
