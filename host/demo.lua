@@ -1,12 +1,146 @@
--- The demo of the xpSideMenu control: run by scripts/demo.sh as
+-- The demo of the xpSideMenu control, run by scripts/demo.sh as
 --   tavrin-host host/demo.lua OUT_FOLDER
--- against a registry in which the library is registered.
+-- against a registry in which the library is registered. It fills menus as an
+-- application would, saves and loads them with their form, takes screenshots and drives one
+-- menu with the mouse. Screenshots go to OUT_FOLDER; their paths are printed.
 
 local out = ... or "out"
+local progId = "TavrinSideMenu.xpSideMenu"
 
-local ok, err = pcall(host.CreateObject, "TavrinSideMenu.xpSideMenu")
-if not ok then
-    print("The side menu control cannot be created yet (" .. tostring(err) .. ").")
-    print("This version of the library does not register it, so the demo has nothing to show.")
-    return
+local created, problem = pcall(host.CreateObject, progId)
+if not created then
+    print("The side menu control cannot be created (" .. tostring(problem) .. ").")
+    print("Register the library first: tavrin-host --register libTavrinSideMenu.so")
+    os.exit(1)
 end
+
+local function shot(name, object)
+    local path = host.Screenshot(out .. "/" .. name, object)
+    print("screenshot: " .. path)
+end
+
+-- The colours of the three schemes (XP_SideMenu_Constants).
+local styles = {
+    {name = "blue", style = 0, back = 0xE39976, specialFrom = 0xB24801, specialTo = 0xBC5215},
+    {name = "silver", style = 1, back = 0xD3C7C3, specialFrom = 0xDCCCCA, specialTo = 0xF1E9E9},
+    {name = "olive", style = 2, back = 0x9FCFBE, specialFrom = 0x68A38A, specialTo = 0x74AC93},
+}
+
+local icons = host.NewImageList{
+    open = host.NewIcon(16, 16, 0x2B8CE0),
+    save = host.NewIcon(16, 16, 0x3CA03C),
+    print = host.NewIcon(16, 16, 0x7F7F7F),
+    mail = host.NewIcon(16, 16, 0x2020C8),
+    folder = host.NewIcon(16, 16, 0x30B8F0),
+    help = host.NewIcon(16, 16, 0xB05A1E),
+}
+
+-- Fills a menu as an application does at start-up. The arguments of Groups:Add are
+-- (caption, key, icon, alignment, fore colour, font, back colour, border colour,
+-- background, enabled, visible, expanded, special group).
+local function fill(menu, form, tag)
+    menu.ImageList = icons
+    local groups = menu.Groups
+    local tasks = groups:Add("System Tasks", "tasks", "folder", nil, nil, nil, nil, nil, nil,
+                             true, true, true, true)
+    tasks.Items:Add("View system information", "info", "help")
+    tasks.Items:Add("Add or remove programs", "programs", "open")
+    tasks.Items:Add("Change a setting", "setting", "save")
+
+    local files = groups:Add("File and Folder Tasks", "files", "open")
+    files.Items:Add("Make a new folder", "newfolder", "folder")
+    files.Items:Add("Publish this folder", "publish", "mail")
+    files.Items:Add("Share this folder", "share", "open")
+    local disabled = files.Items:Add("Print this folder", "print", "print")
+    disabled.Enabled = false
+
+    local places = groups:Add("Other Places", "places", "folder")
+    places.Items:Add("My Documents", "docs", "folder")
+    places.Items:Add("My Network Places", "network", "mail")
+    places.Expanded = false
+
+    groups:Add("Preview", "preview", "help")
+
+    local details = groups:Add("Details", "details")
+    details.Items:Add("Local Disk (C:)", "disk")
+    details.Items:Add("Free space: 12.4 GB", "free")
+end
+
+-- Hosts a child control in the "Preview" group. The group's body window exists once the
+-- menu has drawn, so this comes after AutoRedraw is back on; SetContainer does not
+-- recompute the heights, CheckScrollBar does, and Redraw shows the result.
+local function host_preview(menu, form, tag)
+    local child = host.NewChild(form, "preview_" .. tag, 0, 0, 200, 60)
+    child.BackColor = 0xFFFFFF
+    menu:SetContainer("preview", child)
+    menu:CheckScrollBar()
+    menu:Redraw()
+end
+
+-- Fills a menu without redrawing after every step, then draws it once.
+local function fill_menu(menu, form, tag)
+    menu.AutoRedraw = false
+    fill(menu, form, tag)
+    menu.AutoRedraw = true
+    host_preview(menu, form, tag)
+end
+
+-- One form with a menu in each colour scheme, side by side.
+local width, height = 258, 560
+local form = host.Form{Left = 0, Top = 0, Width = 3 * (width + 10) + 10, Height = height + 20,
+                       FontName = "Tahoma", FontSize = 8, Caption = "xpSideMenu demo"}
+local menus = {}
+for i, s in ipairs(styles) do
+    local menu = form:Add(progId, "menu_" .. s.name, 10 + (i - 1) * (width + 10), 10, width, height)
+    menu.ColorStyle = s.style
+    menu.BackColor = s.back
+    menu.GroupsHeaderSpecialFrom = s.specialFrom
+    menu.GroupsHeaderSpecialTo = s.specialTo
+    fill_menu(menu, form, s.name)
+    menus[s.name] = menu
+end
+shot("menus.png", form)
+for _, s in ipairs(styles) do shot("menu-" .. s.name .. ".png", menus[s.name]) end
+
+-- The form file keeps the menus' properties (their content is the application's to fill).
+-- A form file can refer only to controls of its form, and the image list is an object of
+-- this script, so the menus let go of it before the form is saved.
+for _, menu in pairs(menus) do menu.ImageList = host.Nothing end
+local formFile = out .. "/demo-form.txt"
+form:Save(formFile)
+print("form file: " .. formFile)
+form:Close()
+
+local loaded = host.LoadForm(formFile, {Left = 0, Top = 0})
+local olive = loaded:Control("menu_olive")
+assert(olive.ColorStyle == 2 and olive.BackColor == 0x9FCFBE, "the stored properties come back")
+fill_menu(olive, loaded, "loaded")
+shot("loaded-olive.png", olive)
+
+-- A short interaction: hover over the first header, click the second one, click an item.
+local blue = loaded:Control("menu_blue")
+fill_menu(blue, loaded, "interaction")
+host.On(blue, "GroupCollapse", function(index, key, cancel)
+    print(string.format("  handler: GroupCollapse of %s; the collapse goes ahead", key))
+end)
+host.ClearEvents()
+local left, top = 10, 10
+host.MouseMove(left + 120, top + 30)
+host.Wait(50)
+host.Click(left + 120, top + 19 + 25 + 95)
+host.Wait(1000)
+host.Click(left + 60, top + 60)
+host.Wait(50)
+host.MouseMove(2000, 2000)
+host.Wait(50)
+local events = host.Events()
+if #events == 0 then
+    print("interaction: the control raised no events (its mouse handling is not in this version)")
+else
+    print("interaction, events in order:")
+    for _, e in ipairs(events) do print("  " .. e) end
+end
+shot("interaction.png", blue)
+
+local boxes = host.MessageBoxes()
+if #boxes > 0 then print(#boxes .. " error report(s) of the library were shown (see above)") end

@@ -15,6 +15,8 @@
 #include "registry.h"
 #include "traceback.h"
 
+#include "framework/serverloader.h"
+
 #include <cstdio>
 #include <cstring>
 #include <lua.hpp>
@@ -84,6 +86,7 @@ int RunScript(const std::string& path, const std::vector<std::string>& args) {
     std::memcpy(lua_getextraspace(L), &slot, sizeof slot);
     context->L = L;
 
+    plat::InstallServerLoader(); // classes come from the servers in the registry
     luaL_openlibs(L);
     OpenProxies(L);
     OpenHost(L);

@@ -1,12 +1,14 @@
 #include "server.h"
 
+#include "framework/serverloader.h"
+
 #include <dlfcn.h>
 #include <stdexcept>
 
 namespace host {
 
 int32_t CallServerRegistration(const std::string& path, bool unregister) {
-    using Export = int32_t (*)();
+    using Export = plat::HRESULT (*)();
     std::string file = path.find('/') == std::string::npos ? "./" + path : path;
     // The library stays loaded: what it entered in this process (classes, hooks) points
     // into its code until the process ends.
