@@ -11,8 +11,11 @@ namespace tavrin {
 
 plat::Collection* SideMenuItems::Current() {
     // A wrapper made before the group's first item must not replace the collection that
-    // another wrapper has handed to the group since: its items would be lost.
-    if (!ItemCollection_ && OwnerGroup_) ItemCollection_ = OwnerGroup_->get_ItemCollection();
+    // another wrapper has handed to the group since: its items would be lost. So the
+    // group's collection, once there, is the one; an empty one this wrapper made for a
+    // look-up on the empty group holds nothing and is dropped.
+    if (OwnerGroup_ && OwnerGroup_->get_ItemCollection())
+        ItemCollection_ = OwnerGroup_->get_ItemCollection();
     return ItemCollection_.get();
 }
 

@@ -23,7 +23,8 @@ class SideMenuItems : public plat::Dispatchable<SideMenuItems> {
     static constexpr std::string_view kTrapName = "SideMenuItems";
 
     // Public members, in interface order. A failed Add reports its error and returns no
-    // object.
+    // object. oIconHover keeps its place in the interface but has no effect: IconHover (like
+    // IconDisabled) is always the resolved Icon.
     plat::Ref<SideMenuItem> Add(const std::string& sText, const std::string& sKey,
                                 const plat::Variant& oIcon, const plat::Variant& oIconHover,
                                 cSideMenuAlignment lAlignment, const plat::Variant& lForeColor,
@@ -44,8 +45,8 @@ class SideMenuItems : public plat::Dispatchable<SideMenuItems> {
     static const plat::DispatchTable<SideMenuItems>& Table();
 
   private:
-    // The group's item collection: the one this wrapper holds, else the one the group was
-    // given meanwhile through another wrapper; null while the group has none.
+    // The group's item collection once it has one (also when another wrapper gave it to
+    // the group since this one was made); else the one this wrapper holds, or null.
     plat::Collection* Current();
     // The same, made empty here while the group has none.
     plat::Collection& Items();

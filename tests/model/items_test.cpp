@@ -222,6 +222,23 @@ TEST_F(ItemsTest, AWrapperTakenBeforeTheFirstItemKeepsTheItemsAddedSince) {
     EXPECT_EQ(list->get_Item(Variant(int32_t(2)))->get_Index(), 2);
 }
 
+TEST_F(ItemsTest, AWrapperThatLookedIntoTheEmptyGroupKeepsTheItemsAddedSince) {
+    // A look-up on a group without items gives the wrapper an empty collection of its own;
+    // its later Add must not hand that over in place of the group's.
+    auto early = items();
+    EXPECT_FALSE(early->get_Item(Variant(int32_t(1))));
+    early->Remove(Variant("x"));
+    AddItem(items(), {{"sText", "a"}});
+    EXPECT_EQ(early->Count(), 1);
+    AddItem(early, {{"sText", "b"}});
+    auto list = items();
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->get_Item(Variant(int32_t(1)))->get_Text(), "a");
+    EXPECT_EQ(list->get_Item(Variant(int32_t(2)))->get_Text(), "b");
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"9 at 10/Item in SideMenuItems",
+                                                   "5 at 10/Remove in SideMenuItems"}));
+}
+
 TEST_F(ModelTest, WrappersWithoutInitReportInsteadOfCrashing) {
     auto looseItems = plat::MakeRef<SideMenuItems>();
     EXPECT_FALSE(AddItem(looseItems));
