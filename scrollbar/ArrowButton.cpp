@@ -110,14 +110,14 @@ void ArrowButton::UC_MDown() {
     Trap trap = MakeTrap("UC_MDown");
     int16_t button = 1, shift = 0;
     float x = 0, y = 0;
-    // A press from code counts as a press inside the button, so that its repeat runs until
-    // UC_MUp wherever the pointer last was.
     trap(10, [&] {
+        // A press from code counts as a press inside the button, so that its repeat runs
+        // until UC_MUp wherever the pointer last was.
         LastX_ = x;
         LastY_ = y;
+        UserControl_MouseDown(button, shift, x, y);
     });
-    trap(20, [&] { UserControl_MouseDown(button, shift, x, y); });
-    trap(30, [&] { PaintState(kNormal); });
+    trap(20, [&] { PaintState(kNormal); });
 }
 
 void ArrowButton::UC_MUp() {

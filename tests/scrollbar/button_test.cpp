@@ -92,5 +92,18 @@ TEST_F(ButtonTest, PressFromCodeStepsAtOnceLooksNormalAndRepeatsUntilReleased) {
     EXPECT_EQ(events.size(), 3u);
 }
 
+TEST_F(ButtonTest, APressFromCodeWithoutPicturesReportsEachStepAndRaisesNothing) {
+    Down().put_C(3);
+    ClearMsgBoxRecords();
+    Down().UC_MDown();
+    // The press ends before its event and timer; the normal picture painted after it fails
+    // too.
+    EXPECT_EQ(ReportedLines(), (Rows{"340 20/UserControl_MouseDown", "340 20/UC_MDown"}));
+    EXPECT_EQ(Down().MouseState(), "down");
+    Advance(1000);
+    EXPECT_TRUE(events.empty());
+    Down().UC_MUp();
+}
+
 } // namespace
 } // namespace sbtest

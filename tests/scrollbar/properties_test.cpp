@@ -139,19 +139,6 @@ TEST_F(PropertiesTest, EmptyRangeDividesByOneAndAZeroTravelIsReported) {
     EXPECT_TRUE(events.empty());
 }
 
-// The line "Line/Procedure: ..." of every report shown so far, in order.
-Rows ReportedLines() {
-    Rows lines;
-    for (const MsgBoxRecord& box : MsgBoxRecords()) {
-        size_t at = box.text.find("Line/Procedure: ");
-        size_t number = box.text.find("Error no.: ");
-        if (at == std::string::npos || number == std::string::npos) continue;
-        lines.push_back(box.text.substr(number + 11, box.text.find('\r', number) - number - 11) +
-                        " " + box.text.substr(at + 16, box.text.find('\r', at) - at - 16));
-    }
-    return lines;
-}
-
 TEST_F(PropertiesTest, ArithmeticBeyond32BitsIsReportedAndChangesNothing) {
     constexpr int32_t kTop = 2147483647;
     bar->put_Max(kTop);

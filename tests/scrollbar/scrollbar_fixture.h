@@ -49,6 +49,19 @@ inline ::testing::AssertionResult ShowsArtwork(const DrawingSurface& surface, st
     return ::testing::AssertionSuccess();
 }
 
+// "<error number> <line>/<procedure>" of every report shown so far, in order.
+inline Rows ReportedLines() {
+    Rows lines;
+    for (const MsgBoxRecord& box : MsgBoxRecords()) {
+        size_t at = box.text.find("Line/Procedure: ");
+        size_t number = box.text.find("Error no.: ");
+        if (at == std::string::npos || number == std::string::npos) continue;
+        lines.push_back(box.text.substr(number + 11, box.text.find('\r', number) - number - 11) +
+                        " " + box.text.substr(at + 16, box.text.find('\r', at) - at - 16));
+    }
+    return lines;
+}
+
 class ScrollBarTest : public testsupport::WindowsTest {
   protected:
     // The bar's place on the form (client pixels) and its height.
