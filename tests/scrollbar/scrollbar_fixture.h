@@ -104,7 +104,9 @@ class ScrollBarTest : public testsupport::WindowsTest {
     static int64_t Now() { return CurrentClock().Now(); }
     static void Advance(int64_t ms) { CurrentVirtualClock()->Advance(ms); }
 
-    static POINT ScreenOf(HWND hwnd, int32_t x, int32_t y) { return testsupport::ScreenOf(hwnd, x, y); }
+    static POINT ScreenOf(HWND hwnd, int32_t x, int32_t y) {
+        return testsupport::ScreenOf(hwnd, x, y);
+    }
     // Pointer moves to (x, y) of the bar.
     void MoveTo(int32_t x, int32_t y) const { testsupport::MoveTo(bar->hWnd(), x, y); }
     static void Press(MouseButton b = MouseButton::Left) { testsupport::Press(b); }
