@@ -27,16 +27,27 @@ std::string ProgIdOf(const plat::CoClassInfo& coclass) {
     return std::string(kLibraryName) + "." + coclass.name;
 }
 
+plat::Ref<plat::Object> NewxpSideMenu() { return plat::MakeRef<xpSideMenu>(); }
+plat::Ref<plat::Object> NewError() { return plat::MakeRef<Error>(); }
+
+// The classes this folder creates itself; the others (built by higher folders) are created
+// through the process's class table, where they enter themselves.
+plat::ClassFactory OwnCreator(const plat::CoClassInfo& c) {
+    if (&c == &xpSideMenuClass()) return NewxpSideMenu;
+    if (&c == &ErrorClass()) return NewError;
+    return nullptr;
+}
+
 // Creates one class; counts itself so that the library stays loaded while it exists.
 class Factory : public plat::ServerClassFactory {
 public:
-    explicit Factory(std::string progid) : progid_(std::move(progid)) { ++liveFactories; }
+    explicit Factory(plat::ClassFactory create) : create_(std::move(create)) { ++liveFactories; }
     ~Factory() override { --liveFactories; }
-    plat::Ref<plat::Object> CreateInstance() override { return plat::CreateObject(progid_); }
+    plat::Ref<plat::Object> CreateInstance() override { return create_(); }
     void LockServer(bool lock) override { lock ? ++serverLocks : --serverLocks; }
 
 private:
-    std::string progid_;
+    plat::ClassFactory create_;
 };
 
 // The creatable classes of the type library.
@@ -129,10 +140,8 @@ constexpr VersionEntry kVersion[] = {
 } // namespace
 
 void RegisterLibraryClasses() {
-    plat::RegisterClass(ProgIdOf(xpSideMenuClass()), xpSideMenuClass().guid,
-                        [] { return plat::Ref<plat::Object>(plat::MakeRef<xpSideMenu>()); });
-    plat::RegisterClass(ProgIdOf(ErrorClass()), ErrorClass().guid,
-                        [] { return plat::Ref<plat::Object>(plat::MakeRef<Error>()); });
+    for (const plat::CoClassInfo* c : {&xpSideMenuClass(), &ErrorClass()})
+        plat::RegisterClass(ProgIdOf(*c), c->guid, OwnCreator(*c));
 }
 
 std::string_view VersionValue(std::string_view name) {
@@ -152,9 +161,13 @@ plat::HRESULT DllGetClassObject(const plat::Guid* clsid, const plat::Guid* iid, 
     if (!clsid) return plat::E_POINTER;
     for (const plat::CoClassInfo* c : tavrin::CreatableClasses()) {
         if (c->guid != *clsid) continue;
-        std::string progid = tavrin::ProgIdOf(*c);
-        if (!plat::ClassIdOf(progid)) return plat::CLASS_E_CLASSNOTAVAILABLE; // not built yet
-        *factory = plat::HandOutFactory(plat::MakeRef<tavrin::Factory>(progid));
+        plat::ClassFactory create = tavrin::OwnCreator(*c);
+        if (!create) {
+            std::string progid = tavrin::ProgIdOf(*c);
+            if (!plat::ClassIdOf(progid)) return plat::CLASS_E_CLASSNOTAVAILABLE; // not built in
+            create = [progid] { return plat::CreateObject(progid); };
+        }
+        *factory = plat::HandOutFactory(plat::MakeRef<tavrin::Factory>(std::move(create)));
         return plat::S_OK;
     }
     return plat::CLASS_E_CLASSNOTAVAILABLE;

@@ -3,6 +3,7 @@
 // registration in the registry, and the version resource a host can read.
 
 #include "automation/guid.h"
+#include "framework/serverloader.h"
 
 #include <cstdint>
 #include <string_view>
@@ -19,8 +20,14 @@ std::string_view VersionValue(std::string_view name);
 
 } // namespace tavrin
 
-// C entry points for hosts: the version resource and numbered bitmap resources.
+// The standard exports of an in-process server (see framework/serverloader.h), and the C
+// entry points for hosts: the version resource and numbered bitmap resources.
 extern "C" {
+plat::HRESULT DllGetClassObject(const plat::Guid* clsid, const plat::Guid* iid, void** factory);
+plat::HRESULT DllCanUnloadNow();
+plat::HRESULT DllRegisterServer();
+plat::HRESULT DllUnregisterServer();
+
 // The value of the version resource's entry, or null for an unknown name.
 const char* TavrinVersionValue(const char* name);
 // The numbered bitmap (30000 is the toolbox bitmap): its size and 0x00BBGGRR pixels row by
