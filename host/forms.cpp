@@ -12,7 +12,6 @@
 #include "framework/formloader.h"
 #include "framework/twips.h"
 
-#include <algorithm>
 #include <lua.hpp>
 
 namespace host {
@@ -43,7 +42,9 @@ float Twips(double pixels) {
     return float(plat::PixelsToTwips(pixels));
 }
 
-// Shows the form, records its controls' events and keeps it until it is closed.
+// Shows the form and records its controls' events. The context keeps every form of the
+// script, so that those still loaded at its end (a closed form can be shown again by name)
+// unload then: a loaded form and its controls hold each other.
 void Open(lua_State* L, const plat::Ref<plat::Form>& form) {
     const auto& context = ContextOf(L);
     form->Show();
@@ -98,6 +99,7 @@ int Add(lua_State* L) {
     double top = OptNumber(L, 5, "Add").value_or(0);
     std::optional<double> width = OptNumber(L, 6, "Add");
     std::optional<double> height = OptNumber(L, 7, "Add");
+    if (!form.IsLoaded()) throw ScriptError("Add: the form is closed");
     if (form.FindControl(name))
         throw ScriptError("the form has a control named '" + name + "' already");
 
@@ -129,11 +131,7 @@ int Close(lua_State* L) {
     ScriptContext& context = *ContextOf(L);
     plat::Ref<plat::Form> keep(&form);
     ForgetHandlers(context, form);
-    bool unloaded = form.Unload();
-    if (unloaded)
-        context.forms.erase(std::remove(context.forms.begin(), context.forms.end(), keep),
-                            context.forms.end());
-    lua_pushboolean(L, unloaded);
+    lua_pushboolean(L, form.Unload());
     return 1;
 }
 

@@ -9,7 +9,8 @@ struct lua_State;
 namespace host {
 
 void OpenForms(lua_State* L);
-// Unloads the forms still open (the script ends): their controls terminate.
+// Unloads the script's forms that are still loaded (the script ends): their controls
+// terminate.
 void CloseForms(ScriptContext& context);
 
 } // namespace host

@@ -164,7 +164,10 @@ int Equal(lua_State* L) {
 
 int ToStringBody(lua_State* L) {
     const plat::Ref<plat::Object>* object = ToObject(L, 1);
-    std::string text = object && *object ? plat::Variant(*object).TypeName() : "Nothing";
+    plat::Object* shown = object ? object->get() : nullptr;
+    if (auto* site = dynamic_cast<plat::ControlSite*>(shown); site && site->Control())
+        shown = site->Control(); // a sited control is named after its class
+    std::string text = shown ? plat::Variant(shown).TypeName() : "Nothing";
     lua_pushlstring(L, text.data(), text.size());
     return 1;
 }

@@ -64,6 +64,11 @@ TEST(HostForms, FormsAreSavedLoadedAndClosed) {
         assert(form:Close() == true)
         local ok, e = pcall(function() return form:Control("nothing") end)
         assert(not ok and tostring(e):find("no control named 'nothing'"))
+        ok, e = pcall(function() return form:Add("Any.Class", "x") end)
+        assert(not ok and tostring(e):find("the form is closed"))
+        form:Show()                    -- loaded again by name: it unloads when the script ends
+        assert(form.Visible == true)
+        host.NewChild(form, "box", 0, 0, 10, 10)
 
         local loaded = host.LoadForm("form.txt", {Left = 300, Top = 5})
         assert(loaded.Caption == "Demo" and loaded.Width == 3000 and loaded.Height == 2250)

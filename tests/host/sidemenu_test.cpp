@@ -69,6 +69,7 @@ TEST_F(SideMenuHost, PropertiesAreReadAndSetByName) {
         end
         assert(menu.ImageList == host.Nothing)
         assert(menu.Width == 258 and menu.Height == 364, "the extender's size in pixels")
+        assert(tostring(menu) == "xpSideMenu", tostring(menu))
 
         menu.backcolor = 0x00FF00; menu.GroupDistance = 7; menu.Animated = false
         assert(menu.BackColor == 0x00FF00 and menu.GroupDistance == 7 and menu.Animated == false)
