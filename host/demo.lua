@@ -117,29 +117,44 @@ assert(olive.ColorStyle == 2 and olive.BackColor == 0x9FCFBE, "the stored proper
 fill_menu(olive, loaded, "loaded")
 shot("loaded-olive.png", olive)
 
--- A short interaction: hover over the first header, click the second one, click an item.
+-- A short interaction with the blue menu at (10, 10) of the loaded form: hover over the
+-- first header, click an item, try to collapse "File and Folder Tasks" (the handler cancels
+-- it through the by-reference Cancel) and expand "Other Places".
 local blue = loaded:Control("menu_blue")
 fill_menu(blue, loaded, "interaction")
+host.On(blue, "ItemClick", function(group, groupKey, item, itemKey)
+    print(string.format("  handler: ItemClick on %s / %s", groupKey, itemKey))
+end)
 host.On(blue, "GroupCollapse", function(index, key, cancel)
-    print(string.format("  handler: GroupCollapse of %s; the collapse goes ahead", key))
+    print(string.format("  handler: GroupCollapse of %s, cancelled", key))
+    return true
+end)
+host.On(blue, "GroupExpand", function(index, key, cancel)
+    print(string.format("  handler: GroupExpand of %s", key))
 end)
 host.ClearEvents()
-local left, top = 10, 10
-host.MouseMove(left + 120, top + 30)
-host.Wait(50)
-host.Click(left + 120, top + 19 + 25 + 95)
+print("interaction:")
+host.MouseMove(130, 40)             -- over the "System Tasks" header
+host.Wait(20)
+host.Click(100, 185)                -- the item "Make a new folder"
+host.Wait(20)
+host.Click(130, 157)                -- the "File and Folder Tasks" header
 host.Wait(1000)
-host.Click(left + 60, top + 60)
-host.Wait(50)
-host.MouseMove(2000, 2000)
-host.Wait(50)
+host.Click(130, 293)                -- the "Other Places" header
+host.Wait(1000)
+host.MouseMove(1000, 700)           -- away from the menu
+host.Wait(20)
 local events = host.Events()
 if #events == 0 then
-    print("interaction: the control raised no events (its mouse handling is not in this version)")
+    print("  the control raised no events (its mouse handling is not in this version)")
 else
-    print("interaction, events in order:")
-    for _, e in ipairs(events) do print("  " .. e) end
+    print("  events in order:")
+    for _, e in ipairs(events) do
+        if not e:find("^MouseMove") then print("    " .. e) end
+    end
 end
+print(string.format("  \"File and Folder Tasks\" expanded: %s; \"Other Places\" expanded: %s",
+                    tostring(blue.Groups("files").Expanded), tostring(blue.Groups("places").Expanded)))
 shot("interaction.png", blue)
 
 local boxes = host.MessageBoxes()
