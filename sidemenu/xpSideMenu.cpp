@@ -84,6 +84,14 @@ xpSideMenu::xpSideMenu() {
     // The design item window sits inside the design body window.
     picItems(1).SetContainer(&picGroups(1));
     VS.SetDesignPlace(258 - 17, 0);
+    // Input and motion: the children's events.
+    picItems.On("MouseDown", &xpSideMenu::picItems_MouseDown);
+    picItems.On("MouseMove", &xpSideMenu::picItems_MouseMove);
+    picItems.On("MouseUp", &xpSideMenu::picItems_MouseUp);
+    Timer1.On("Timer", &xpSideMenu::Timer1_Timer);
+    VS.On("Change", &xpSideMenu::VS_Change);
+    VS.On("Scroll", &xpSideMenu::VS_Scroll);
+    Wheel1.On("WheelScroll", &xpSideMenu::Wheel1_WheelScroll);
 }
 
 xpSideMenu::~xpSideMenu() { --liveInstances; }

@@ -32,6 +32,7 @@
 
 namespace tavrin {
 
+class QI;
 class SideMenuGroup;
 class SideMenuGroups;
 
@@ -158,6 +159,36 @@ public:
     // The button picture array of that name ("imgExpandDefault", ..., "...Mask"); raises
     // 340 for a name the control does not have.
     plat::ControlArray<plat::Image>& ButtonPictures(std::string_view name);
+
+    // ---- input and motion: mouse input over the headers and the leave watch
+    // (HeaderInput), the expand/collapse animation (Animation), mouse input over the items
+    // (ItemInput), the reactions to the scroll bar and the wheel (Scrolling)
+    void UserControl_MouseDown(int16_t& Button, int16_t& Shift, float& X, float& Y) override;
+    void UserControl_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y) override;
+    void UserControl_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y) override;
+    void Timer1_Timer();
+    bool OkGroup(plat::Variant vGroup);
+    void GroupAnimation(plat::Variant vGroup, plat::Variant vExpand);
+    void picItems_MouseDown(int16_t& Index, int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void picItems_MouseMove(int16_t& Index, int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void picItems_MouseUp(int16_t& Index, int16_t& Button, int16_t& Shift, float& X, float& Y);
+    void VS_Change();
+    void VS_Scroll();
+    void Wheel1_WheelScroll(int16_t& Rotation, int16_t& Keys, float& X, float& Y);
+
+private:
+    // Tips, made on first use.
+    QI& TipsFacade();
+    // Hands a window's tool-tip text to Tips (5000 ms, 240 pixels wide) or removes its tool.
+    void ShowTip(const plat::Variant& control, std::string text);
+    void RemoveTip(const plat::Variant& control);
+    // The hand over a link header or item, and back to the default pointer.
+    void ShowHand(plat::MouseTarget& target);
+    static void ResetPointer(plat::MouseTarget& target);
+    // Repaints header `position` in its current hover state at its stored Where.
+    void DrawGroupAtWhere(int32_t position, const SideMenuGroup& group);
+    // A point of item window Index in the control's own pixels.
+    void ToControlPixels(int16_t Index, float& X, float& Y);
 
 protected:
     void InitializeComponent() override;
