@@ -57,11 +57,13 @@ QI& xpSideMenu::TipsFacade() {
 
 void xpSideMenu::ShowTip(const Variant& control, std::string text) {
     int16_t delay = kTipDisplayMs, width = kTipWidth;
-    TipsFacade().Create(Variant(plat::Ref<plat::Object>(&plat::DefaultInstance<frmToolTip>())), control, text,
-                        delay, width);
+    TipsFacade().Create(Variant(plat::Ref<plat::Object>(&plat::DefaultInstance<frmToolTip>())),
+                        control, text, delay, width);
 }
 
-void xpSideMenu::RemoveTip(const Variant& control) { TipsFacade().Remove(control); }
+void xpSideMenu::RemoveTip(const Variant& control) {
+    TipsFacade().Remove(control);
+}
 
 void xpSideMenu::ShowHand(plat::MouseTarget& target) {
     target.SetMousePointer(plat::vbCustom);
@@ -81,7 +83,10 @@ void xpSideMenu::DrawGroupAtWhere(int32_t position, const SideMenuGroup& group) 
 bool xpSideMenu::OkGroup(Variant vGroup) {
     Trap trap(this, "OkGroup");
     bool ok = false;
-    trap(10, [&] { ok = plat::Compare(vGroup, Variant(int32_t(1))) >= 0 && plat::Compare(vGroup, Variant(GroupCount())) <= 0; });
+    trap(10, [&] {
+        ok = plat::Compare(vGroup, Variant(int32_t(1))) >= 0 &&
+             plat::Compare(vGroup, Variant(GroupCount())) <= 0;
+    });
     return ok;
 }
 
@@ -204,8 +209,10 @@ void xpSideMenu::UserControl_MouseUp(int16_t& Button, int16_t& Shift, float& X, 
     int32_t g = 0;
     trap(10, [&] {
         g = HoverGroup;
-        if (OkGroup(g)) RaiseEvent(ev::GroupUp, g, Variant(GroupAt(g)->get_Key()));
-        else g = 0;
+        if (OkGroup(g))
+            RaiseEvent(ev::GroupUp, g, Variant(GroupAt(g)->get_Key()));
+        else
+            g = 0;
     });
     trap(20, [&] {
         if (g == 0) return;

@@ -35,7 +35,8 @@ void xpSideMenu::ToControlPixels(int16_t Index, float& X, float& Y) {
     Y = Y + items.Top() + body.Top();
 }
 
-void xpSideMenu::picItems_MouseMove(int16_t& Index, int16_t& Button, int16_t& Shift, float& X, float& Y) {
+void xpSideMenu::picItems_MouseMove(int16_t& Index, int16_t& Button, int16_t& Shift, float& X,
+                                    float& Y) {
     Trap trap(this, "picItems_MouseMove");
     bool raiseMove = false;
     int32_t count = 0;
@@ -87,7 +88,8 @@ void xpSideMenu::picItems_MouseMove(int16_t& Index, int16_t& Button, int16_t& Sh
         }
         trap(120, [&] { Must(item).put_MouseHover(true); });
         trap(130, [&] {
-            if (HoverItem != 0 && HoverItem != j) ItemOf(*GroupAt(Index), HoverItem)->put_MouseHover(false);
+            if (HoverItem != 0 && HoverItem != j)
+                ItemOf(*GroupAt(Index), HoverItem)->put_MouseHover(false);
         });
         trap(140, [&] {
             if (Must(item).get_LinkCursor()) ShowHand(picItems(Index));
@@ -113,7 +115,8 @@ void xpSideMenu::picItems_MouseMove(int16_t& Index, int16_t& Button, int16_t& Sh
     });
 }
 
-void xpSideMenu::picItems_MouseDown(int16_t& Index, int16_t& Button, int16_t& Shift, float& X, float& Y) {
+void xpSideMenu::picItems_MouseDown(int16_t& Index, int16_t& Button, int16_t& Shift, float& X,
+                                    float& Y) {
     Trap trap(this, "picItems_MouseDown");
     bool saved = AutoRedraw_;
     bool restored = false;
@@ -154,7 +157,8 @@ void xpSideMenu::picItems_MouseDown(int16_t& Index, int16_t& Button, int16_t& Sh
     });
 }
 
-void xpSideMenu::picItems_MouseUp(int16_t& Index, int16_t& Button, int16_t& Shift, float& X, float& Y) {
+void xpSideMenu::picItems_MouseUp(int16_t& Index, int16_t& Button, int16_t& Shift, float& X,
+                                  float& Y) {
     Trap trap(this, "picItems_MouseUp");
     bool clicked = false;
     const int32_t released = HoverItem;

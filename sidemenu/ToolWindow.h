@@ -10,12 +10,12 @@
 namespace tavrin {
 
 class ToolWindow : public plat::Object {
-public:
+  public:
     explicit ToolWindow(plat::HWND window);
     bool GetIDOfName(std::string_view name, plat::DispId& id) const override;
     plat::Variant Invoke(plat::DispId id, plat::InvokeKind kind, plat::Args& args) override;
 
-private:
+  private:
     plat::LateMembers members_;
 };
 

@@ -130,6 +130,9 @@ void xpSideMenu::InitializeComponent() {
     lblFnt.SetCaption("A");
     Timer1.SetInterval(1);
     Timer1.SetEnabled(false);
+    // The wheel control only holds the hook's window properties: hidden, it takes no
+    // mouse input from the headers it would cover.
+    IgnoreErrors([&] { Wheel1.Extender().SetVisible(false); });
 }
 
 plat::ControlArray<plat::Image>& xpSideMenu::ButtonPictures(std::string_view name) {

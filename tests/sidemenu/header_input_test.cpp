@@ -9,7 +9,7 @@ namespace {
 using plat::Variant;
 
 class HeaderInputTest : public MenuInputTest {
-protected:
+  protected:
     void SetUp() override {
         MenuInputTest::SetUp();
         AddGroup("g1", 3);
@@ -31,10 +31,15 @@ TEST_F(HeaderInputTest, HoverFollowsThePointerAcrossHeadersWithTipAndPointer) {
         {"onto header 1", [&] { MoveToHeader(1); }, {"GroupEnter 1 g1"}, "tip g1", false, 1},
         {"within header 1", [&] { MoveTo(30, 25); }, {}, "tip g1", false, 1},
         // The walk reaches header 1 first and finds it left.
-        {"onto link header 2", [&] { MoveToHeader(2); }, {"GroupLeave 1 g1", "GroupEnter 2 g2"}, "tip g2", true, 2},
+        {"onto link header 2",
+         [&] { MoveToHeader(2); },
+         {"GroupLeave 1 g1", "GroupEnter 2 g2"},
+         "tip g2",
+         true,
+         2},
         // Header 2 comes after header 1: un-hovered without GroupLeave; the hand stays.
         {"back onto header 1", [&] { MoveToHeader(1); }, {"GroupEnter 1 g1"}, "tip g1", true, 1},
-        {"onto the margin", [&] { MoveTo(3, 3); }, {"GroupLeave 1 g1"}, "", false, 0},
+        {"onto the margin", [&] { MoveTo(5, 300); }, {"GroupLeave 1 g1"}, "", false, 0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
@@ -59,45 +64,44 @@ TEST_F(HeaderInputTest, HoveringRepaintsTheHeaderInItsHoverLook) {
     menu->Redraw();
     std::vector<uint32_t> normal;
     for (int32_t x = w.left; x <= w.right; ++x)
-        for (int32_t y = w.top; y <= w.bottom; ++y) normal.push_back(menu->Point(float(x), float(y)));
+        for (int32_t y = w.top; y <= w.bottom; ++y)
+            normal.push_back(menu->Point(float(x), float(y)));
     auto band = [&] {
         std::vector<uint32_t> now;
         for (int32_t x = w.left; x <= w.right; ++x)
-            for (int32_t y = w.top; y <= w.bottom; ++y) now.push_back(menu->Point(float(x), float(y)));
+            for (int32_t y = w.top; y <= w.bottom; ++y)
+                now.push_back(menu->Point(float(x), float(y)));
         return now;
     };
     MoveToHeader(1);
     EXPECT_NE(band(), normal) << "the hover look differs";
-    MoveTo(3, 3);
+    MoveTo(5, 300);
     EXPECT_EQ(band(), normal) << "the normal look is back";
 }
 
 TEST_F(HeaderInputTest, EveryEdgeOfTheHeaderBelongsToIt) {
+    Group(1)->put_Expanded(false); // no body window covers the band's last row
     const plat::RECT w = Group(1)->get_Where();
-    logMoves = true; MoveTo(12, 19); for (auto& r : rows) printf("%s\n", r.c_str());
-    plat::POINT p{0,0}; plat::ClientToScreen(menu->hWnd(), &p); printf("menu origin %d %d\n", p.x, p.y);
-    plat::RECT wr{}; plat::GetWindowRect(menu->hWnd(), &wr); printf("wr %d %d %d %d\n", wr.left, wr.top, wr.right, wr.bottom);
-    printf("wheel %g %g %g %g vis %d\n", menu->Wheel1.Extender().Left(), menu->Wheel1.Extender().Top(), menu->Wheel1.Extender().Width(), menu->Wheel1.Extender().Height(), menu->Wheel1.Extender().Visible());
-    logMoves = false;
     struct Case {
         int32_t x, y;
         bool hovered;
     } cases[] = {
-        {w.left, w.top, true},        {w.right, w.bottom, true}, {w.left, w.bottom, true},
-        {w.right, w.top, true},       {w.left - 1, w.top, false}, {w.left, w.top - 1, false},
+        {w.left, w.top, true},          {w.right, w.bottom, true},  {w.left, w.bottom, true},
+        {w.right, w.top, true},         {w.left - 1, w.top, false}, {w.left, w.top - 1, false},
         {w.right, w.bottom + 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         MoveTo(c.x, c.y);
         EXPECT_EQ(Group(1)->get_MouseHover(), c.hovered);
-        MoveTo(3, 3);
+        MoveTo(5, 300);
     }
 }
 
 TEST_F(HeaderInputTest, DisabledAndInvisibleHeadersAreNeitherHoveredNorPressed) {
     const plat::RECT w = Group(2)->get_Where();
-    const std::string at = std::to_string((w.left + w.right) / 2) + " " + std::to_string((w.top + w.bottom) / 2);
+    const std::string at =
+        std::to_string((w.left + w.right) / 2) + " " + std::to_string((w.top + w.bottom) / 2);
     struct Case {
         const char* what;
         std::function<void(SideMenuGroup&)> change;
@@ -128,9 +132,15 @@ TEST_F(HeaderInputTest, APressAndReleaseToggleTheGroupAndClickIt) {
         Rows rows;
         bool expanded;
     } cases[] = {
-        {plat::MouseButton::Left, {"GroupDown 1 g1", "GroupCollapse 1 g1 False", "GroupUp 1 g1", "GroupClick 1 g1"}, false},
-        {plat::MouseButton::Right, {"GroupDown 1 g1", "GroupExpand 1 g1 False", "GroupUp 1 g1", "GroupClick 1 g1"}, true},
-        {plat::MouseButton::Middle, {"GroupDown 1 g1", "GroupCollapse 1 g1 False", "GroupUp 1 g1", "GroupClick 1 g1"}, false},
+        {plat::MouseButton::Left,
+         {"GroupDown 1 g1", "GroupCollapse 1 g1 False", "GroupUp 1 g1", "GroupClick 1 g1"},
+         false},
+        {plat::MouseButton::Right,
+         {"GroupDown 1 g1", "GroupExpand 1 g1 False", "GroupUp 1 g1", "GroupClick 1 g1"},
+         true},
+        {plat::MouseButton::Middle,
+         {"GroupDown 1 g1", "GroupCollapse 1 g1 False", "GroupUp 1 g1", "GroupClick 1 g1"},
+         false},
     };
     MoveToHeader(1);
     for (const Case& c : cases) {
@@ -163,9 +173,11 @@ TEST_F(HeaderInputTest, ACancelledPressLeavesTheGroupAsItWas) {
     const plat::RECT second = Group(2)->get_Where();
     site->Events().On("GroupCollapse", [](plat::Args& args) { args[2] = Variant(true); });
     MoveToHeader(1);
+    rows.clear();
     Press();
     Release();
-    EXPECT_EQ(rows, (Rows{"GroupDown 1 g1", "GroupCollapse 1 g1 True", "GroupUp 1 g1", "GroupClick 1 g1"}));
+    EXPECT_EQ(rows, (Rows{"GroupDown 1 g1", "GroupCollapse 1 g1 True", "GroupUp 1 g1",
+                          "GroupClick 1 g1"}));
     EXPECT_TRUE(Group(1)->get_Expanded());
     EXPECT_EQ(Group(1)->get_ExpandState(), 100);
     EXPECT_EQ(menu->picGroups(1).Height(), bodyHeight);
@@ -196,15 +208,17 @@ TEST_F(HeaderInputTest, AHeaderWithoutContentIsClickedButNotToggled) {
 TEST_F(HeaderInputTest, AMoveAfterThePressMakesTheReleaseAPlainMouseUp) {
     menu->put_Animated(false);
     MoveToHeader(1);
+    rows.clear();
     Tick(); // the leave watch finds the pointer inside
     Press();
     MoveTo(30, 25); // button held: no hover tracking, HoverGroup 0
     Release();
-    EXPECT_EQ(rows, (Rows{"GroupDown 1 g1", "GroupCollapse 1 g1 False", "MouseUp 1 0 30 25", "Click"}));
+    EXPECT_EQ(rows,
+              (Rows{"GroupDown 1 g1", "GroupCollapse 1 g1 False", "MouseUp 1 0 30 25", "Click"}));
     EXPECT_TRUE(Group(1)->get_MouseHover()) << "a held button leaves hover as it was";
     // The next move without a button tracks hover again.
     rows.clear();
-    MoveTo(3, 3);
+    MoveTo(5, 300);
     EXPECT_EQ(rows, Rows{"GroupLeave 1 g1"});
 }
 
@@ -260,7 +274,8 @@ TEST_F(LeaveWatchTest, TheWindowsFirstRowAndColumnAreOutsideItsLastOnesInside) {
     struct Case {
         int32_t x, y;
         bool inside;
-    } cases[] = {{0, 10, false}, {10, 0, false}, {w - 1, h - 1, true}, {1, 1, true}, {w, 10, false}};
+    } cases[] = {
+        {0, 10, false}, {10, 0, false}, {w - 1, h - 1, true}, {1, 1, true}, {w, 10, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         MoveTo(10, 10);
@@ -276,7 +291,7 @@ TEST_F(LeaveWatchTest, TheWindowsFirstRowAndColumnAreOutsideItsLastOnesInside) {
 }
 
 TEST_F(LeaveWatchTest, NothingHoveredMeansNoRepaint) {
-    MoveTo(3, 3);
+    MoveTo(5, 300);
     menu->BoxFilled(200, 340, 200, 340, 0x123456); // a mark a repaint would cover
     MoveOutside();
     Tick();

@@ -25,14 +25,15 @@ namespace tavrin::test {
 using Rows = std::vector<std::string>;
 
 class MenuInputTest : public SideMenuTest {
-protected:
+  protected:
     void SetUp() override {
         SideMenuTest::SetUp();
         menu = AddMenu();
         site->Events().OnAny([this](std::string_view name, plat::Args& args) {
             if (name == "MouseMove" && !logMoves) return;
             std::string row(name);
-            for (const plat::Variant& a : args) row += " " + plat::CStr(a);
+            for (const plat::Variant& a : args)
+                row += " " + plat::CStr(a);
             rows.push_back(row);
         });
     }
@@ -44,8 +45,8 @@ protected:
     // A group keyed `key` with `items` items keyed "<key>.1", "<key>.2" ...
     Ref<SideMenuGroup> AddGroup(const std::string& key, int items, bool expanded = true) {
         plat::Dispatch groups(Ref<plat::Object>(menu->get_Groups()));
-        Ref<SideMenuGroup> group =
-            plat::RefCast<SideMenuGroup>(groups.Call("Add", {plat::Variant(key), plat::Variant(key)}).AsObject());
+        Ref<SideMenuGroup> group = plat::RefCast<SideMenuGroup>(
+            groups.Call("Add", {plat::Variant(key), plat::Variant(key)}).AsObject());
         EXPECT_TRUE(group);
         group->put_ToolTip("tip " + key);
         for (int j = 1; j <= items; ++j) {
@@ -101,7 +102,8 @@ protected:
         return TipOf(plat::Variant(plat::MakeRef<ToolWindow>(menu->picItems(i).hWnd())));
     }
     bool ShowsHand(const plat::MouseTarget& target) const {
-        return target.MousePointer() == plat::vbCustom && target.MouseIcon() == menu->imgHand.Picture();
+        return target.MousePointer() == plat::vbCustom &&
+               target.MouseIcon() == menu->imgHand.Picture();
     }
 
     Ref<xpSideMenu> menu;
