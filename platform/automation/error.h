@@ -27,6 +27,7 @@ inline constexpr int32_t InvalidUseOfNull = 94;
 inline constexpr int32_t ArrayElementMissing = 340;
 inline constexpr int32_t AlreadyLoaded = 360;
 inline constexpr int32_t CannotUnloadDesignElement = 362;
+inline constexpr int32_t ResourceNotFound = 326;
 inline constexpr int32_t InvalidPropertyValue = 380;
 inline constexpr int32_t ObjectRequired = 424;
 inline constexpr int32_t CannotCreateObject = 429;
