@@ -7,6 +7,7 @@
 #include "automation/dispatch.h"
 #include "runtime/basError.h"
 #include "runtime/typelib.h"
+#include "support/modal_form.h"
 
 namespace sbtest {
 namespace {
@@ -186,14 +187,10 @@ TEST_F(PropertiesTest, StepsIgnoreSmallAndLargeChange) {
     EXPECT_EQ(bar->get_Value(), 30);
 }
 
-TEST_F(PropertiesTest, AboutFailsWithAReportWhileNoDialogExists) {
-    bar->About();
-    ASSERT_EQ(MsgBoxRecords().size(), 1u);
-    EXPECT_EQ(MsgBoxRecords()[0].title, "Error");
-    EXPECT_NE(MsgBoxRecords()[0].text.find("Error no.: 429"), std::string::npos);
-    EXPECT_NE(MsgBoxRecords()[0].text.find("Module: Benutzersteuerelement xpVScroll"),
-              std::string::npos);
-    EXPECT_NE(MsgBoxRecords()[0].text.find("Line/Procedure: 10/About"), std::string::npos);
+TEST_F(PropertiesTest, AboutShowsTheDialogModally) {
+    EXPECT_EQ(testsupport::CaptionShownModally("TavrinSideMenu.TavrinAbout", [&] { bar->About(); }),
+              "Tavrin About");
+    EXPECT_TRUE(MsgBoxRecords().empty());
 }
 
 TEST_F(PropertiesTest, SideMenuMembersWorkLateBound) {

@@ -8,6 +8,7 @@
 #include "gdi/pngEncode.h"
 #include "resources/artwork.h"
 #include "runtime/App.h"
+#include "support/modal_form.h"
 #include "utility/TavrinAbout.h"
 #include "win32/clock.h"
 #include "win32/input.h"
@@ -329,16 +330,11 @@ TEST_F(AboutTest, LicenceTextGoesToTheEditorAndItsFileGoesWhenTheEditorEnds) {
 TEST_F(AboutTest, CreatedByProgIdItIsTheThreadsDefaultInstanceShownModally) {
     Ref<Object> created = CreateObject(tavrin::kAboutProgId);
     EXPECT_EQ(created.get(), &about());
-    bool shownModal = false;
-    CurrentVirtualClock()->SetIdleHandler([&] {
-        if (!about().IsLoaded()) return false;
-        shownModal = about().ShownModal();
-        about().Unload();
-        return true;
-    });
-    Dispatch(created).Call("Show", {Variant(vbModal)});
-    EXPECT_TRUE(shownModal);
-    EXPECT_FALSE(about().IsLoaded());
+    EXPECT_EQ(testsupport::CaptionShownModally(tavrin::kAboutProgId,
+                                               [&] { Dispatch(created).Call("Show", {Variant(vbModal)}); }),
+              "Tavrin About");
+    EXPECT_EQ(testsupport::CaptionShownModally(tavrin::kAboutProgId, [] { tavrin::ShowAboutDialog(); }),
+              "Tavrin About");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/members.h"
 #include "framework/usercontrol.h"
 #include "support/errors.h"
+#include "support/modal_form.h"
 #include "win32/clock.h"
 #include "win32/input.h"
 #include "win32/message.h"
@@ -295,14 +296,15 @@ TEST_F(ToolTipTest, ErrorsAreReportedOnceByTheFailingMember) {
     EXPECT_EQ(tip->get_ToolCount(), 0);
 }
 
-TEST_F(ToolTipTest, RemoveBeforeCreateMakesAWindowlessTipAndAboutFailsClearly) {
+TEST_F(ToolTipTest, RemoveBeforeCreateMakesAWindowlessTipAndAboutShowsTheDialog) {
     Ref<QI> qi = MakeRef<QI>();
     qi->Remove(control);
     ASSERT_TRUE(qi->TipObject());
     EXPECT_EQ(qi->TipObject()->get_hwnd(), 0);
     EXPECT_TRUE(Reports().empty());
-    EXPECT_EQ(testsupport::ErrorOf([&] { qi->About(); }), 429);
-    EXPECT_TRUE(Reports().empty()) << "About has no trap";
+    EXPECT_EQ(testsupport::CaptionShownModally("TavrinSideMenu.TavrinAbout", [&] { qi->About(); }),
+              "Tavrin About");
+    EXPECT_TRUE(Reports().empty());
 }
 
 } // namespace
