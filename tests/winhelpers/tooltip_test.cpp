@@ -5,7 +5,6 @@
 #include "automation/dispatch.h"
 #include "framework/members.h"
 #include "framework/usercontrol.h"
-#include "support/errors.h"
 #include "support/modal_form.h"
 #include "win32/clock.h"
 #include "win32/input.h"
@@ -282,7 +281,8 @@ TEST_F(ToolTipTest, TheFacadeIsBoundLate) {
     EXPECT_EQ(qi->TipObject()->get_MaxTipWidth(), -1);
     late.Call("Remove", {control});
     EXPECT_EQ(qi->TipObject()->get_ToolCount(), 0);
-    EXPECT_EQ(testsupport::ErrorOf([&] { late.Call("About"); }), 429);
+    EXPECT_EQ(testsupport::CaptionShownModally("TavrinSideMenu.TavrinAbout", [&] { late.Call("About"); }),
+              "Tavrin About");
 }
 
 TEST_F(ToolTipTest, ErrorsAreReportedOnceByTheFailingMember) {
