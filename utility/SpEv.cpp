@@ -49,7 +49,9 @@ void SpEv::TextSave(const std::string& Filename, const std::string& Text) {
 
 void SpEv::PlayMusic(const std::string& Filename) {
     Trap trap(this, "PlayMusic");
-    trap(10, [&] { (void)plat::sndPlaySoundA(Filename.c_str(), plat::SND_ASYNC | plat::SND_NODEFAULT); });
+    trap(10, [&] {
+        (void)plat::sndPlaySoundA(Filename.c_str(), plat::SND_ASYNC | plat::SND_NODEFAULT);
+    });
 }
 
 void SpEv::ListSave(const plat::Variant& List, const std::string& Filename,
@@ -60,7 +62,10 @@ void SpEv::ListSave(const plat::Variant& List, const std::string& Filename,
     int16_t i = 0;
     bool more = false;
     trap(10, [&] { file.emplace(Filename, plat::FileMode::Output); });
-    trap(20, [&] { n = plat::CInt(plat::Variant(plat::CLng(plat::Dispatch(plat::CObj(List)).Get("ListCount")) - 1)); });
+    trap(20, [&] {
+        n = plat::CInt(
+            plat::Variant(plat::CLng(plat::Dispatch(plat::CObj(List)).Get("ListCount")) - 1));
+    });
     // Positions are 16-bit: stepping past 32767 overflows and ends the loop.
     trap(30, [&] { more = i <= n; });
     while (trap && more) {
@@ -146,7 +151,8 @@ cActiveXPTheme SpEv::ActiveXPTheme() {
     });
     plat::HRESULT hr = -1;
     trap(30, [&] {
-        hr = plat::GetCurrentThemeName(fileName.data(), 260, colorName.data(), 255, sizeName.data(), 255);
+        hr = plat::GetCurrentThemeName(fileName.data(), 260, colorName.data(), 255, sizeName.data(),
+                                       255);
     });
     color = plat::Utf16ToUtf8(colorName);
     trap(40, [&] {
@@ -184,15 +190,16 @@ cMouseButton SpEv::MouseButtonPressed() {
 }
 
 const plat::DispatchTable<SpEv>& SpEv::Table() {
-    static const plat::DispatchTable<SpEv> table = plat::Bind<SpEv>(SpEvInterface())
-                                                        .Method("TextRead", &SpEv::TextRead)
-                                                        .Method("TextSave", &SpEv::TextSave)
-                                                        .Method("PlayMusic", &SpEv::PlayMusic)
-                                                        .Method("ListSave", &SpEv::ListSave)
-                                                        .Method("ListRead", &SpEv::ListRead)
-                                                        .Method("FileExists", &SpEv::FileExists)
-                                                        .Method("ActiveXPTheme", &SpEv::ActiveXPTheme)
-                                                        .Method("MouseButtonPressed", &SpEv::MouseButtonPressed);
+    static const plat::DispatchTable<SpEv> table =
+        plat::Bind<SpEv>(SpEvInterface())
+            .Method("TextRead", &SpEv::TextRead)
+            .Method("TextSave", &SpEv::TextSave)
+            .Method("PlayMusic", &SpEv::PlayMusic)
+            .Method("ListSave", &SpEv::ListSave)
+            .Method("ListRead", &SpEv::ListRead)
+            .Method("FileExists", &SpEv::FileExists)
+            .Method("ActiveXPTheme", &SpEv::ActiveXPTheme)
+            .Method("MouseButtonPressed", &SpEv::MouseButtonPressed);
     return table;
 }
 

@@ -13,7 +13,7 @@
 namespace tavrin {
 
 class SpEv : public plat::Dispatchable<SpEv> {
-public:
+  public:
     static constexpr ObjectKind kTrapKind = ObjectKind::ClassModule;
     static constexpr std::string_view kTrapName = "SpEv";
 
@@ -31,7 +31,7 @@ public:
 
     static const plat::DispatchTable<SpEv>& Table();
 
-private:
+  private:
     bool IsWinXP();
     std::string ConvUnicode(std::string s);
 };

@@ -13,6 +13,7 @@
 #include "win32/timer.h"
 #include "win32/window.h"
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -34,8 +35,9 @@ constexpr int32_t kShowNormal = 1;
 constexpr plat::UINT kEditorPollMs = 250;
 
 const bool registered = [] {
-    plat::RegisterClass(std::string(kAboutProgId), plat::Guid::Of("5E0B7C2A-93D4-4F61-8A7E-2C4B9D13F6A8"),
-                        [] { return plat::Ref<plat::Object>(&plat::DefaultInstance<TavrinAbout>()); });
+    plat::RegisterClass(
+        std::string(kAboutProgId), plat::Guid::Of("5E0B7C2A-93D4-4F61-8A7E-2C4B9D13F6A8"),
+        [] { return plat::Ref<plat::Object>(&plat::DefaultInstance<TavrinAbout>()); });
     return true;
 }();
 
@@ -127,7 +129,8 @@ void TavrinAbout::InitializeComponent() {
     lblKomponente.SetForeColor(0x5E524C); // red 76, green 82, blue 94
     lblLink(0).SetTag(std::string(kAboutWebAddress));
     lblLink(1).SetTag("mailto:" + std::string(kAboutMailAddress));
-    for (plat::Label* link : {&lblLink(0), &lblLink(1), &lblLizenz}) link->SetMousePointer(plat::vbCustom);
+    for (plat::Label* link : {&lblLink(0), &lblLink(1), &lblLizenz})
+        link->SetMousePointer(plat::vbCustom);
     lblLizenz.SetVisible(false);
 }
 
@@ -147,11 +150,17 @@ void TavrinAbout::Form_Load() {
         target->SetMouseIcon(imgHand.Picture());
 }
 
-void TavrinAbout::Form_Activate() { lblLizenz.SetVisible(IsLicenceRequest(Tag())); }
+void TavrinAbout::Form_Activate() {
+    lblLizenz.SetVisible(IsLicenceRequest(Tag()));
+}
 
-void TavrinAbout::Form_Click() { Unload(); }
+void TavrinAbout::Form_Click() {
+    Unload();
+}
 
-void TavrinAbout::imgText1_Click() { Form_Click(); }
+void TavrinAbout::imgText1_Click() {
+    Form_Click();
+}
 
 void TavrinAbout::Form_KeyDown(int16_t& KeyCode, int16_t& /*Shift*/) {
     if (KeyCode == kKeyF1) imgHelp_Click();
@@ -168,12 +177,14 @@ void TavrinAbout::imgHelp_Click() {
 void TavrinAbout::lblLink_Click(int16_t& Index) {
     if (!lblLink.Exists(Index)) return;
     const std::string target = lblLink(Index).Tag();
-    (void)plat::ShellExecuteA(hWnd(), "Open", target.c_str(), "", App()->Folder().c_str(), kShowNormal);
+    (void)plat::ShellExecuteA(hWnd(), "Open", target.c_str(), "", App()->Folder().c_str(),
+                              kShowNormal);
 }
 
 void TavrinAbout::lblLizenz_Click() {
     try {
-        const std::vector<uint8_t> bytes = plat::LoadResData(App()->Instance(), kLicenceId, kLicenceType);
+        const std::vector<uint8_t> bytes =
+            plat::LoadResData(App()->Instance(), kLicenceId, kLicenceType);
         TextSave(std::string(kLicenceFile), std::string(bytes.begin(), bytes.end()));
     } catch (const plat::VbError&) {
         return; // no licence text, or it cannot be written: nothing to show
@@ -197,7 +208,8 @@ std::string TavrinAbout::GetHelpPath() {
 
 std::string TavrinAbout::ReadRegString(const std::string& RegPath) {
     try {
-        return plat::CStr(plat::Dispatch(plat::CreateObject("WScript.Shell")).Call("RegRead", {plat::Variant(RegPath)}));
+        return plat::CStr(plat::Dispatch(plat::CreateObject("WScript.Shell"))
+                              .Call("RegRead", {plat::Variant(RegPath)}));
     } catch (const plat::VbError&) {
         return "";
     }
@@ -209,6 +221,8 @@ void TavrinAbout::TextSave(const std::string& Filename, const std::string& Text)
     file.Close();
 }
 
-void ShowAboutDialog() { plat::DefaultInstance<TavrinAbout>().Show(plat::vbModal); }
+void ShowAboutDialog() {
+    plat::DefaultInstance<TavrinAbout>().Show(plat::vbModal);
+}
 
 } // namespace tavrin

@@ -28,7 +28,7 @@ inline constexpr std::string_view kAboutWebAddress = "https://www.tavrin.example
 inline constexpr std::string_view kAboutMailAddress = "info@tavrin.example";
 
 class TavrinAbout : public plat::Form {
-public:
+  public:
     TavrinAbout();
 
     plat::Image imgHelp{*this, "imgHelp"};
@@ -59,7 +59,7 @@ public:
     // Writes a text file as SpEv.TextSave does, raising its errors.
     void TextSave(const std::string& Filename, const std::string& Text);
 
-protected:
+  protected:
     void InitializeComponent() override;
 };
 

@@ -71,7 +71,8 @@ Variant ScriptShell::RegRead(const std::string& Name) {
     if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_QUERY_VALUE, &open.key) != ERROR_SUCCESS)
         Raise(kNotFound, unableToOpen);
     DWORD type = 0, size = 0;
-    if (RegQueryValueExA(open.key, valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+    if (RegQueryValueExA(open.key, valueName.c_str(), nullptr, &type, nullptr, &size) !=
+        ERROR_SUCCESS)
         Raise(kNotFound, unableToOpen);
     std::vector<uint8_t> data(size);
     if (size && RegQueryValueExA(open.key, valueName.c_str(), nullptr, &type, data.data(), &size) !=
@@ -90,7 +91,8 @@ Variant ScriptShell::RegRead(const std::string& Name) {
         std::memcpy(&value, data.data(), 4);
         return Variant(value);
     }
-    default: Raise(err::TypeMismatch);
+    default:
+        Raise(err::TypeMismatch);
     }
 }
 

@@ -19,7 +19,7 @@ namespace plat {
 inline constexpr std::string_view kScriptShellProgId = "WScript.Shell";
 
 class ScriptShell : public Dispatchable<ScriptShell> {
-public:
+  public:
     Variant RegRead(const std::string& Name);
 
     static const DispatchTable<ScriptShell>& Table();

@@ -22,9 +22,9 @@ inline constexpr UINT SND_NODEFAULT = 0x0002; // a file that cannot be played pl
 
 // What was asked to play, in order.
 struct SoundRequest {
-    std::string name;         // as given ("" for a call that stops the sound)
+    std::string name; // as given ("" for a call that stops the sound)
     UINT flags = 0;
-    bool played = false;      // the name is a wave file and went to playback
+    bool played = false;       // the name is a wave file and went to playback
     bool defaultSound = false; // the name could not be played and the default sound stood in
     bool operator==(const SoundRequest&) const = default;
 };

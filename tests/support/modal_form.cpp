@@ -6,7 +6,8 @@
 
 namespace testsupport {
 
-std::optional<std::string> CaptionShownModally(std::string_view progId, const std::function<void()>& show) {
+std::optional<std::string> CaptionShownModally(std::string_view progId,
+                                               const std::function<void()>& show) {
     plat::Ref<plat::Form> form = plat::RefCast<plat::Form>(plat::CreateObject(progId));
     if (!form) return std::nullopt;
     std::optional<std::string> caption;

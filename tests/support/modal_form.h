@@ -12,6 +12,7 @@ namespace testsupport {
 // the modal loop first idles, the form's caption is read and the form unloaded, which ends
 // the loop. Returns that caption, or nothing when the form was not shown modally (or the
 // ProgID gives no form).
-std::optional<std::string> CaptionShownModally(std::string_view progId, const std::function<void()>& show);
+std::optional<std::string> CaptionShownModally(std::string_view progId,
+                                               const std::function<void()>& show);
 
 } // namespace testsupport

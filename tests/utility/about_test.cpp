@@ -40,7 +40,7 @@ using testsupport::WriteFileBytes;
 constexpr int32_t kLeft = (1024 - 400) / 2, kTop = (768 - 230) / 2;
 
 class AboutTest : public UtilityTest {
-protected:
+  protected:
     void TearDown() override {
         if (about().IsLoaded()) about().Unload();
         CurrentVirtualClock()->SetIdleHandler(nullptr);
@@ -75,17 +75,22 @@ protected:
     }
     static std::function<void()> Keys(std::vector<int32_t> down, int32_t key) {
         return [down, key] {
-            for (int32_t k : down) InjectKeyDown(k);
+            for (int32_t k : down)
+                InjectKeyDown(k);
             InjectKeyDown(key);
             InjectKeyUp(key);
-            for (int32_t k : down) InjectKeyUp(k);
+            for (int32_t k : down)
+                InjectKeyUp(k);
         };
     }
     // A program that appends its folder and arguments to `log`, one line each, then "--".
     std::string Recorder(const std::string& path, const std::string& log) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        WriteFileBytes(path, "#!/bin/sh\n{ printf '%s\\n' \"$PWD\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; "
-                             "done; echo --; } >> '" + log + "'\n");
+        WriteFileBytes(
+            path,
+            "#!/bin/sh\n{ printf '%s\\n' \"$PWD\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; "
+            "done; echo --; } >> '" +
+                log + "'\n");
         chmod(path.c_str(), 0755);
         return path;
     }
@@ -106,11 +111,12 @@ protected:
     }
     static void SetApplicationsPath(const std::string& value) {
         HKEY key = 0;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Tavrin", 0, nullptr, 0, KEY_ALL_ACCESS,
-                                  nullptr, &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Tavrin", 0, nullptr, 0,
+                                  KEY_ALL_ACCESS, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         ASSERT_EQ(RegSetValueExA(key, "ApplicationsPath", 0, REG_SZ,
-                                 reinterpret_cast<const uint8_t*>(value.c_str()), DWORD(value.size() + 1)),
+                                 reinterpret_cast<const uint8_t*>(value.c_str()),
+                                 DWORD(value.size() + 1)),
                   ERROR_SUCCESS);
         RegCloseKey(key);
     }
@@ -124,7 +130,9 @@ uint8_t ArtAlpha(const char* name, int32_t x, int32_t y) {
     const tavrin::ArtworkImage* art = tavrin::FindArtwork(name);
     return art->alpha ? art->alpha[size_t(y) * size_t(art->width) + size_t(x)] : 255;
 }
-COLORREF ScreenAt(int32_t x, int32_t y) { return GetScreenPixel({kLeft + x, kTop + y}); }
+COLORREF ScreenAt(int32_t x, int32_t y) {
+    return GetScreenPixel({kLeft + x, kTop + y});
+}
 
 TEST_F(AboutTest, ShownModallyWithItsPicturesAndTextsAndClosedByABackgroundClick) {
     Ref<Form> hostForm = MakeRef<Form>();
@@ -148,7 +156,8 @@ TEST_F(AboutTest, ShownModallyWithItsPicturesAndTextsAndClosedByABackgroundClick
             std::time_t now = std::time(nullptr);
             std::tm local{};
             localtime_r(&now, &local);
-            EXPECT_EQ(a.lblAutor.Caption(), "Tavrin Software, 2004-" + std::to_string(local.tm_year + 1900));
+            EXPECT_EQ(a.lblAutor.Caption(),
+                      "Tavrin Software, 2004-" + std::to_string(local.tm_year + 1900));
             EXPECT_EQ(a.lblLink(0).Caption(), "https://www.tavrin.example");
             EXPECT_EQ(a.lblLink(0).Tag(), "https://www.tavrin.example");
             EXPECT_EQ(a.lblLink(1).Caption(), "info@tavrin.example");
@@ -165,18 +174,23 @@ TEST_F(AboutTest, ShownModallyWithItsPicturesAndTextsAndClosedByABackgroundClick
                 const char* name;
                 const Placed& control;
                 float left, top;
-            } places[] = {{"imgHelp", a.imgHelp, 368, 8},       {"imgText1", a.imgText1, 160, 56},
-                          {"lblKomponente", a.lblKomponente, 24, 8}, {"lblAutor", a.lblAutor, 64, 112},
-                          {"Image2", a.Image2, 40, 144},         {"lblLink(0)", a.lblLink(0), 64, 144},
-                          {"Image3", a.Image3, 40, 168},         {"lblLink(1)", a.lblLink(1), 64, 168},
+            } places[] = {{"imgHelp", a.imgHelp, 368, 8},
+                          {"imgText1", a.imgText1, 160, 56},
+                          {"lblKomponente", a.lblKomponente, 24, 8},
+                          {"lblAutor", a.lblAutor, 64, 112},
+                          {"Image2", a.Image2, 40, 144},
+                          {"lblLink(0)", a.lblLink(0), 64, 144},
+                          {"Image3", a.Image3, 40, 168},
+                          {"lblLink(1)", a.lblLink(1), 64, 168},
                           {"lblLizenz", a.lblLizenz, 64, 200}};
             for (const Place& p : places) {
                 EXPECT_EQ(p.control.Left(), p.left) << p.name;
                 EXPECT_EQ(p.control.Top(), p.top) << p.name;
             }
             // The hand over everything that acts on a click.
-            for (const MouseTarget* t : {(const MouseTarget*)&a.imgHelp, (const MouseTarget*)&a.lblLink(0),
-                                         (const MouseTarget*)&a.lblLink(1), (const MouseTarget*)&a.lblLizenz}) {
+            for (const MouseTarget* t :
+                 {(const MouseTarget*)&a.imgHelp, (const MouseTarget*)&a.lblLink(0),
+                  (const MouseTarget*)&a.lblLink(1), (const MouseTarget*)&a.lblLizenz}) {
                 EXPECT_EQ(t->MousePointer(), vbCustom);
                 EXPECT_EQ(t->MouseIcon().get(), a.imgHand.Picture().get());
             }
@@ -207,7 +221,8 @@ TEST_F(AboutTest, ShownModallyWithItsPicturesAndTextsAndClosedByABackgroundClick
                 for (int32_t x = 24; x < 24 + int32_t(a.lblKomponente.Width()); ++x)
                     red += ScreenAt(x, y) == 0x5E524C;
             EXPECT_GT(red, 50) << "the name in its colour";
-            EXPECT_EQ(ScreenAt(24, 8), ArtPixel("TavrinAbout.Picture", 24, 8)) << "a transparent label";
+            EXPECT_EQ(ScreenAt(24, 8), ArtPixel("TavrinAbout.Picture", 24, 8))
+                << "a transparent label";
         },
         ClickAt(390, 215), // the background
     });
@@ -241,8 +256,8 @@ TEST_F(AboutTest, HelpButtonAndF1StartTheHelpProgramFromTheApplicationsPath) {
     const std::string log = dir / "help.log";
     Recorder(dir / "apps/TavrinHelp/TavrinHelp.exe", log);
     SetApplicationsPath(dir / "apps");
-    RunModal({ClickAt(380, 20), Keys({VK_SHIFT}, VK_F1), Keys({VK_CONTROL}, VK_F1), Keys({}, VK_ESCAPE),
-              Keys({}, VK_RETURN)});
+    RunModal({ClickAt(380, 20), Keys({VK_SHIFT}, VK_F1), Keys({VK_CONTROL}, VK_F1),
+              Keys({}, VK_ESCAPE), Keys({}, VK_RETURN)});
     const std::vector<std::string> run{dir / "apps/TavrinHelp", "/TavrinSideMenu"};
     EXPECT_EQ(Runs(log), (std::vector<std::vector<std::string>>{run, run, run}));
     EXPECT_TRUE(Reports().empty());
@@ -276,8 +291,9 @@ TEST_F(AboutTest, LinksGoToTheDocumentOpenerAsOneArgument) {
     SetDocumentOpener(Recorder(dir / "opener", log));
     RunModal({ClickAt(70, 150), ClickAt(70, 174)});
     const std::string folder = tavrin::App()->Folder();
-    EXPECT_EQ(Runs(log), (std::vector<std::vector<std::string>>{{folder, "https://www.tavrin.example"},
-                                                               {folder, "mailto:info@tavrin.example"}}));
+    EXPECT_EQ(Runs(log),
+              (std::vector<std::vector<std::string>>{{folder, "https://www.tavrin.example"},
+                                                     {folder, "mailto:info@tavrin.example"}}));
 }
 
 TEST_F(AboutTest, LicenceLabelFollowsTheTagAtEachActivation) {
@@ -306,16 +322,18 @@ TEST_F(AboutTest, LicenceTextGoesToTheEditorAndItsFileGoesWhenTheEditorEnds) {
     const std::string bin = dir / "bin";
     // The editor keeps running until told, and copies the file it was given.
     std::filesystem::create_directories(bin);
-    WriteFileBytes(bin + "/notepad.exe", "#!/bin/sh\ncp \"$1\" '" + log + "'\nwhile [ ! -e '" + dir /
-                                             "stop" + "' ]; do sleep 0.01; done\n");
+    WriteFileBytes(bin + "/notepad.exe", "#!/bin/sh\ncp \"$1\" '" + log + "'\nwhile [ ! -e '" +
+                                             dir / "stop" + "' ]; do sleep 0.01; done\n");
     chmod((bin + "/notepad.exe").c_str(), 0755);
     const std::string path = getenv("PATH");
     setenv("PATH", (bin + ":" + path).c_str(), 1);
-    AddResource(tavrin::App()->Instance(), "LIC", 101, {'L', 'i', 'z', 'e', 'n', 'z', '\r', '\n', 0xC3, 0xA4});
+    AddResource(tavrin::App()->Instance(), "LIC", 101,
+                {'L', 'i', 'z', 'e', 'n', 'z', '\r', '\n', 0xC3, 0xA4});
     a.lblLizenz_Click();
     setenv("PATH", path.c_str(), 1);
     RemoveResource(tavrin::App()->Instance(), "LIC", 101);
-    for (int i = 0; i < 500 && ReadFileBytes(log).empty(); ++i) usleep(10000);
+    for (int i = 0; i < 500 && ReadFileBytes(log).empty(); ++i)
+        usleep(10000);
     EXPECT_EQ(ReadFileBytes(log), "Lizenz\r\n\xC3\xA4");
     CurrentVirtualClock()->Advance(1000);
     EXPECT_EQ(access("/Tavrin-Komponentenlizenz", F_OK), 0) << "kept while the editor runs";
@@ -330,11 +348,13 @@ TEST_F(AboutTest, LicenceTextGoesToTheEditorAndItsFileGoesWhenTheEditorEnds) {
 TEST_F(AboutTest, CreatedByProgIdItIsTheThreadsDefaultInstanceShownModally) {
     Ref<Object> created = CreateObject(tavrin::kAboutProgId);
     EXPECT_EQ(created.get(), &about());
-    EXPECT_EQ(testsupport::CaptionShownModally(tavrin::kAboutProgId,
-                                               [&] { Dispatch(created).Call("Show", {Variant(vbModal)}); }),
-              "Tavrin About");
-    EXPECT_EQ(testsupport::CaptionShownModally(tavrin::kAboutProgId, [] { tavrin::ShowAboutDialog(); }),
-              "Tavrin About");
+    EXPECT_EQ(
+        testsupport::CaptionShownModally(
+            tavrin::kAboutProgId, [&] { Dispatch(created).Call("Show", {Variant(vbModal)}); }),
+        "Tavrin About");
+    EXPECT_EQ(
+        testsupport::CaptionShownModally(tavrin::kAboutProgId, [] { tavrin::ShowAboutDialog(); }),
+        "Tavrin About");
 }
 
 } // namespace

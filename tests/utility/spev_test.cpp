@@ -24,7 +24,7 @@ using testsupport::WriteFileBytes;
 
 // A host list control as late binding sees it: ListCount, List(i), AddItem, Clear.
 class TestList : public Object {
-public:
+  public:
     explicit TestList(std::vector<std::string> entries = {}, bool canAdd = true)
         : entries(std::move(entries)), canAdd_(canAdd) {}
     std::vector<std::string> entries;
@@ -40,19 +40,25 @@ public:
     }
     Variant Invoke(DispId id, InvokeKind, Args& args) override {
         switch (id) {
-        case 1: return Variant(int32_t(entries.size()));
-        case 2: return Variant(entries.at(size_t(CLng(args.at(0)))));
-        case 3: entries.push_back(CStr(args.at(0))); return Variant();
-        default: entries.clear(); return Variant();
+        case 1:
+            return Variant(int32_t(entries.size()));
+        case 2:
+            return Variant(entries.at(size_t(CLng(args.at(0)))));
+        case 3:
+            entries.push_back(CStr(args.at(0)));
+            return Variant();
+        default:
+            entries.clear();
+            return Variant();
         }
     }
 
-private:
+  private:
     bool canAdd_;
 };
 
 class SpEvTest : public UtilityTest {
-protected:
+  protected:
     void TearDown() override {
         ResetSystemInfo();
         UtilityTest::TearDown();
@@ -85,9 +91,12 @@ TEST_F(SpEvTest, FilesThatCannotBeOpenedAreReportedOnce) {
     struct Expected {
         const char* number;
         const char* where;
-    } expected[] = {{"53", "10/TextRead"}, {"76", "10/TextSave"}, {"53", "10/ListRead"}, {"76", "10/ListSave"}};
+    } expected[] = {
+        {"53", "10/TextRead"}, {"76", "10/TextSave"}, {"53", "10/ListRead"}, {"76", "10/ListSave"}};
     for (size_t i = 0; i < reports.size(); ++i) {
-        EXPECT_NE(reports[i].find(std::string("Error no.: ") + expected[i].number), std::string::npos) << reports[i];
+        EXPECT_NE(reports[i].find(std::string("Error no.: ") + expected[i].number),
+                  std::string::npos)
+            << reports[i];
         EXPECT_NE(reports[i].find("Klassenmodul"), std::string::npos) << reports[i];
         EXPECT_NE(reports[i].find("SpEv"), std::string::npos) << reports[i];
         EXPECT_EQ(Where(reports[i]), expected[i].where);
@@ -119,7 +128,8 @@ TEST_F(SpEvTest, ListSaveWritesOneLinePerEntryWithTheTextsAround) {
         EXPECT_EQ(ReadFileBytes(file), c.content);
     }
     // Late bound, the optional texts default to "".
-    Dispatch(sp).Call("ListSave", {Variant(MakeRef<TestList>(std::vector<std::string>{"A"})), Variant(file)});
+    Dispatch(sp).Call("ListSave",
+                      {Variant(MakeRef<TestList>(std::vector<std::string>{"A"})), Variant(file)});
     EXPECT_EQ(ReadFileBytes(file), "A\r\n");
     EXPECT_TRUE(Reports().empty());
 }
@@ -206,7 +216,8 @@ TEST_F(SpEvTest, FileExistsFindsFilesFoldersAndPatterns) {
         {dir / "*.wav", false},
         {dir / "missing.txt", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(sp->FileExists(c.path), c.exists) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(sp->FileExists(c.path), c.exists) << c.path;
     EXPECT_EQ(CBool(Dispatch(sp).Call("FileExists", {Variant(dir / "one.txt")})), true);
 }
 
@@ -238,8 +249,8 @@ TEST_F(SpEvTest, ActiveThemeFollowsTheColourSchemeOnWindowsXpOnly) {
     for (const Case& c : cases) {
         SetWindowsVersion(c.version);
         SetVisualStyle(c.style);
-        EXPECT_EQ(sp->ActiveXPTheme(), c.theme)
-            << c.version.major << "." << c.version.minor << " " << (c.style ? c.style->colorName : "classic");
+        EXPECT_EQ(sp->ActiveXPTheme(), c.theme) << c.version.major << "." << c.version.minor << " "
+                                                << (c.style ? c.style->colorName : "classic");
     }
     EXPECT_TRUE(Reports().empty());
 }
@@ -263,7 +274,8 @@ TEST_F(SpEvTest, MouseButtonPressedReadsTheButtonsThroughInjectedInput) {
     };
     int n = 0;
     for (const Step& s : steps) {
-        for (auto [button, down] : s.changes) down ? InjectMouseDown(button) : InjectMouseUp(button);
+        for (auto [button, down] : s.changes)
+            down ? InjectMouseDown(button) : InjectMouseUp(button);
         DoEvents();
         EXPECT_EQ(sp->MouseButtonPressed(), s.answer) << "step " << n++;
     }
@@ -276,8 +288,9 @@ TEST_F(SpEvTest, PlayMusicAsksForAsynchronousPlaybackWithoutDefaultSound) {
     WriteFileBytes(wave, std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(24, '\0'));
     sp->PlayMusic(wave);
     sp->PlayMusic(dir / "missing.wav");
-    EXPECT_EQ(SoundRequests(), (std::vector<SoundRequest>{{wave, SND_ASYNC | SND_NODEFAULT, true, false},
-                                                          {dir / "missing.wav", 3, false, false}}));
+    EXPECT_EQ(SoundRequests(),
+              (std::vector<SoundRequest>{{wave, SND_ASYNC | SND_NODEFAULT, true, false},
+                                         {dir / "missing.wav", 3, false, false}}));
     EXPECT_TRUE(Reports().empty());
 }
 
@@ -286,7 +299,8 @@ TEST_F(SpEvTest, CreatableByProgIdAndGlobalPerThread) {
     ASSERT_TRUE(RefCast<SpEv>(created));
     EXPECT_NE(created.get(), tavrin::GlobalSpEv().get());
     EXPECT_EQ(tavrin::GlobalSpEv().get(), tavrin::GlobalSpEv().get());
-    EXPECT_EQ(CLng(Dispatch(created).Call("ActiveXPTheme")), tavrin::styleBlue); // the default system
+    EXPECT_EQ(CLng(Dispatch(created).Call("ActiveXPTheme")),
+              tavrin::styleBlue); // the default system
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 namespace utiltest {
 
 class UtilityTest : public testsupport::WindowsTest {
-protected:
+  protected:
     void SetUp() override {
         testsupport::WindowsTest::SetUp();
         setenv("TAVRIN_REGISTRY", (dir / "registry.txt").c_str(), 1);
@@ -36,7 +36,8 @@ protected:
     // The "Line/Procedure: 30/Max" line of a report.
     static std::string Where(const std::string& report) {
         size_t at = report.find("Line/Procedure: ");
-        return at == std::string::npos ? "" : report.substr(at + 16, report.find('\r', at) - at - 16);
+        return at == std::string::npos ? ""
+                                       : report.substr(at + 16, report.find('\r', at) - at - 16);
     }
     testsupport::TempDir dir;
 };

@@ -15,12 +15,12 @@ namespace {
 using namespace plat;
 
 class ScriptShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("TAVRIN_REGISTRY", (dir / "registry.txt").c_str(), 1);
         HKEY key = 0;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Tavrin", 0, nullptr, 0, KEY_ALL_ACCESS,
-                                  nullptr, &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Tavrin", 0, nullptr, 0,
+                                  KEY_ALL_ACCESS, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         Set(key, "ApplicationsPath", REG_SZ, std::string("C:\\Tools\0", 9));
         Set(key, "", REG_SZ, "default");
@@ -72,7 +72,8 @@ TEST_F(ScriptShellTest, MissingValuesBadRootsAndOtherTypesRaise) {
         {"", int32_t(0x80070057u)},
         {"HKCU\\Software\\Tavrin\\Blob", err::TypeMismatch},
     };
-    for (const Case& c : cases) EXPECT_EQ(ErrorOf([&] { RegRead(c.path); }), c.error) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf([&] { RegRead(c.path); }), c.error) << c.path;
 }
 
 } // namespace

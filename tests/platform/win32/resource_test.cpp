@@ -30,7 +30,8 @@ TEST(ResourceTest, MissingResourceRaisesItsError) {
             ADD_FAILURE() << "no error for " << id << " " << type;
         } catch (const VbError& e) {
             EXPECT_EQ(e.number(), 326);
-            EXPECT_EQ(e.description(), "Resource with identifier '" + std::to_string(id) + "' not found");
+            EXPECT_EQ(e.description(),
+                      "Resource with identifier '" + std::to_string(id) + "' not found");
         }
     }
     EXPECT_EQ(testsupport::ErrorOf([] { LoadResData(9, 101, "LIC"); }), 326);

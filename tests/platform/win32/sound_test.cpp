@@ -19,7 +19,7 @@ namespace {
 const std::string kWave = std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(24, '\0');
 
 class SoundTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ClearSoundRequests();
         SetSoundPlayer("");
@@ -42,11 +42,11 @@ TEST_F(SoundTest, HeadlessRequestsAreRecordedWithWhatWouldPlay) {
         bool played, defaultSound;
     } cases[] = {
         {wave, SND_ASYNC | SND_NODEFAULT, TRUE_, true, false},
-        {text, SND_ASYNC | SND_NODEFAULT, FALSE_, false, false}, // no wave: nothing plays
-        {none, SND_ASYNC | SND_NODEFAULT, FALSE_, false, false}, // missing: nothing plays
-        {none, SND_ASYNC, TRUE_, false, true},                   // the default sound instead
+        {text, SND_ASYNC | SND_NODEFAULT, FALSE_, false, false},       // no wave: nothing plays
+        {none, SND_ASYNC | SND_NODEFAULT, FALSE_, false, false},       // missing: nothing plays
+        {none, SND_ASYNC, TRUE_, false, true},                         // the default sound instead
         {dir.path(), SND_ASYNC | SND_NODEFAULT, FALSE_, false, false}, // a folder
-        {"", SND_ASYNC, TRUE_, false, false},                    // stops the sound
+        {"", SND_ASYNC, TRUE_, false, false},                          // stops the sound
     };
     std::vector<SoundRequest> expected;
     for (const Case& c : cases) {
@@ -79,7 +79,8 @@ TEST_F(SoundTest, MissingPlayerPlaysNothingAndFailsQuietly) {
     SetSoundPlayer("tavrin-no-such-player-anywhere");
     const std::string wave = dir / "ding.wav";
     EXPECT_EQ(sndPlaySoundA(wave.c_str(), SND_ASYNC | SND_NODEFAULT), FALSE_);
-    EXPECT_EQ(SoundRequests(), (std::vector<SoundRequest>{{wave, SND_ASYNC | SND_NODEFAULT, false, false}}));
+    EXPECT_EQ(SoundRequests(),
+              (std::vector<SoundRequest>{{wave, SND_ASYNC | SND_NODEFAULT, false, false}}));
 }
 
 } // namespace

@@ -2,15 +2,18 @@
 
 #include "win32/sysinfo.h"
 
+#include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 using namespace plat;
 
 namespace {
 
 class SysInfoTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
     static void Clean() {
@@ -60,8 +63,8 @@ TEST_F(SysInfoTest, EnvironmentChoosesVersionAndStyleUntilASetterDecides) {
         const char* env;
         DWORD major, minor, build, platform;
     } versions[] = {
-        {"5.0", 5, 0, 0, 2},     {"6.1.7601", 6, 1, 7601, 2}, {"4.10.1998.1", 4, 10, 1998, 1},
-        {"ten", 5, 1, 2600, 2},  {"5.", 5, 1, 2600, 2},       {"5.1.2.3.4", 5, 1, 2600, 2},
+        {"5.0", 5, 0, 0, 2},    {"6.1.7601", 6, 1, 7601, 2}, {"4.10.1998.1", 4, 10, 1998, 1},
+        {"ten", 5, 1, 2600, 2}, {"5.", 5, 1, 2600, 2},       {"5.1.2.3.4", 5, 1, 2600, 2},
     };
     for (const Case& c : versions) {
         setenv("TAVRIN_WINDOWS_VERSION", c.env, 1);
