@@ -46,6 +46,10 @@ std::string FormatEvent(std::string_view name, const plat::Args& args) {
 void RunHandler(ScriptContext& context, plat::ControlSite& site, int function,
                 std::string_view name, plat::Args& args) {
     lua_State* L = context.L;
+    if (!lua_checkstack(L, int(args.size()) + 4)) {
+        context.pendingError = "too many nested event handlers";
+        return;
+    }
     int top = lua_gettop(L);
     lua_pushcfunction(L, PushTraceback);
     lua_rawgeti(L, LUA_REGISTRYINDEX, function);

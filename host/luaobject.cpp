@@ -93,6 +93,8 @@ plat::Variant LuaObject::Invoke(plat::DispId id, plat::InvokeKind kind, plat::Ar
     if (id < 1 || size_t(id) > names_.size()) plat::Raise(plat::err::MemberNotFound);
     const std::string& key = names_[size_t(id) - 1];
     lua_State* L = State();
+    if (!lua_checkstack(L, int(args.size()) + 4))
+        plat::Raise(plat::err::OutOfMemory, "the script's stack is exhausted");
     StackKeeper keep(L);
     plat::Ref<plat::Object> self(this); // alive while its method runs
 

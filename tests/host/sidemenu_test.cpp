@@ -160,6 +160,49 @@ TEST_F(SideMenuHost, EventsAreRecordedAndHandled) {
     EXPECT_EQ(r.out, "KeyDown(65,0)\nKeyPress(97)\nKeyUp(65,0)\n");
 }
 
+// A press on a header raises GroupCollapse with Cancel by reference: a handler returning
+// true keeps the group open; without a handler the group collapses.
+TEST_F(SideMenuHost, AHandlerCancelsACollapseThroughTheByReferenceArgument) {
+    RunResult r = Run(R"lua(
+        local files = menu.Groups:Add("Files", "files")
+        files.Items:Add("Open", "open")
+        local cancelled
+        host.On(menu, "GroupCollapse", function(index, key, cancel)
+            cancelled = {index, key, cancel}
+            return true
+        end)
+        host.ClearEvents()
+        host.Click(10 + 100, 10 + 30)
+        host.Wait(1000)
+        assert(cancelled[1] == 1 and cancelled[2] == "files" and cancelled[3] == false)
+        assert(files.Expanded == true, "the handler cancelled the collapse")
+        for _, e in ipairs(host.Events()) do
+            if e:find("^Group") then print(e) end
+        end
+
+        host.On(menu, "GroupCollapse", nil)
+        host.Click(10 + 100, 10 + 30)
+        host.Wait(1000)
+        assert(files.Expanded == false)
+    )lua");
+    EXPECT_EQ(r.out, "GroupEnter(1,\"files\")\nGroupDown(1,\"files\")\n"
+                     "GroupCollapse(1,\"files\",false)\nGroupUp(1,\"files\")\n"
+                     "GroupClick(1,\"files\")\n");
+}
+
+TEST_F(SideMenuHost, ALinkHeaderShowsTheCustomPointer) {
+    Run(R"lua(
+        local files = menu.Groups:Add("Files", "files")
+        files.LinkCursor = true
+        assert(host.Pointer() == 0)
+        host.MouseMove(10 + 100, 10 + 30)
+        assert(host.Pointer() == 99, "the hand over a link header")
+        host.MouseMove(10 + 100, 10 + 300)
+        host.Wait(5)
+        assert(host.Pointer() == 0)
+    )lua");
+}
+
 TEST_F(SideMenuHost, AnErrorInAHandlerEndsTheScriptWithItsMessage) {
     RunResult r = runner_.RunScript(std::string(kPrelude) + R"lua(
         host.Click(60, 300)
