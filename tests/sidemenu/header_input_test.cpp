@@ -310,5 +310,36 @@ TEST_F(LeaveWatchTest, AnErrorInTheWatchIsReportedOnceAndStopsIt) {
     EXPECT_FALSE(menu->Timer1.Enabled());
 }
 
+TEST_F(LeaveWatchTest, InADesignerOrWithoutAmbientsTheWatchStopsAtOnce) {
+    for (std::optional<bool> userMode : {std::optional<bool>(false), std::optional<bool>()}) {
+        SCOPED_TRACE(userMode.has_value());
+        auto designed = plat::MakeRef<xpSideMenu>();
+        plat::SiteOptions options;
+        options.name = "Designed";
+        options.parentWindow = Host().hWnd();
+        options.parentObject = Ref<plat::Object>(&Host());
+        options.userMode = userMode;
+        options.left = 300;
+        Ref<plat::ControlSite> designedSite = plat::SiteUserControl(designed, options);
+        MoveIn(designed->hWnd(), 20, 300);
+        ASSERT_TRUE(designed->Timer1.Enabled());
+        Tick();
+        EXPECT_FALSE(designed->Timer1.Enabled());
+        EXPECT_FALSE(designed->MouseInside);
+        plat::UnsiteUserControl(*designedSite);
+    }
+}
+
+TEST_F(HeaderInputTest, AnErrorWhileAPressIsHandledLeavesAutoRedrawOn) {
+    site->Events().On("GroupDown", [](plat::Args&) { plat::Raise(plat::err::ObjectNotSet); });
+    MoveToHeader(1);
+    Press();
+    Release();
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_NE(Reports()[0].find("60/UserControl_MouseDown"), std::string::npos) << Reports()[0];
+    EXPECT_TRUE(menu->get_AutoRedraw());
+    EXPECT_FALSE(ExpandByClick);
+}
+
 } // namespace
 } // namespace tavrin::test

@@ -91,6 +91,28 @@ TEST_F(ItemInputTest, HoverEntersAndLeavesItemsWithTipAndPointer) {
     EXPECT_EQ(Reports(), Rows{});
 }
 
+TEST_F(ItemInputTest, EveryEdgeOfAnItemBelongsToIt) {
+    // Its right edge is the item window's width, one past the window's last column.
+    const plat::RECT w = Item(*Group(1), 2)->get_Where();
+    const auto [gx, gy] = Gap(1, 3);
+    struct Case {
+        int32_t x, y;
+        bool hit;
+    } cases[] = {
+        {w.left, w.top, true},
+        {w.left, w.bottom, true},
+        {(w.left + w.right) / 2, w.top, true},
+        {w.left, w.top - 1, false},
+        {w.left, w.bottom + 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        MoveIn(Items(1).hWnd(), gx, gy); // nothing hovered
+        MoveIn(Items(1).hWnd(), c.x, c.y);
+        EXPECT_EQ(Item(*Group(1), 2)->get_MouseHover(), c.hit);
+    }
+}
+
 TEST_F(ItemInputTest, EnteringAnItemWindowUnhoversTheHeaderWithoutGroupLeave) {
     MoveToHeader(2);
     ASSERT_TRUE(Group(2)->get_MouseHover());
