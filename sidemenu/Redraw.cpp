@@ -12,17 +12,26 @@
 
 namespace tavrin {
 
+namespace {
+
+void SetBackColorOf(plat::PictureBox& box, uint32_t color) {
+    if (box.BackColor() != color) box.SetBackColor(color);
+}
+
+} // namespace
+
 void xpSideMenu::Redraw() {
     // One trap without statement numbers: a failure reports line 0.
     Trap trap(this, "Redraw");
     if (Loading_) return;
     int32_t count = 0;
-    trap(0, [&] { Cls(); });
     trap(0, [&] {
+        // Setting the back colour fills the whole surface: that is the clearing too.
         if (Gradient_ == cSideMenuGradientOff) {
             SetBackColor(BackColor_);
             return;
         }
+        Cls();
         WorkRect = plat::RECT{0, 0, plat::CLng(double(ScaleWidth())), plat::CLng(double(ScaleHeight()))};
         GradientDirection = Gradient_ == cSideMenuGradientHor ? 0 : 1;
         DrawGradient(hDC(), WorkRect, GradientColor1_, GradientColor2_, GradientDirection);
@@ -92,13 +101,15 @@ void xpSideMenu::LayoutBody(int32_t p, SideMenuGroup& group) {
     body.Move(left, top, float(double(ScaleWidth()) - OffsetRight_ - left - ScrollBarSpace),
               group.get_Height());
     body.SetVisible(group.get_ExpandState() > 0);
-    body.SetBackColor(group.get_BackColor());
+    // A back colour fills its window; an unchanged one is not filled again (the item
+    // window covers the body, and DrawItems clears the item window itself).
+    SetBackColorOf(body, group.get_BackColor());
     body.SetBorderStyle(0);
 
     plat::PictureBox& items = picItems(n);
     const float itemsHeight = group.get_OrHeight();
     items.Move(0, body.Height() - itemsHeight, body.Width(), itemsHeight);
-    items.SetBackColor(body.BackColor());
+    SetBackColorOf(items, body.BackColor());
     items.SetBorderStyle(0);
     items.SetVisible(!hosted);
 
