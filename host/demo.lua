@@ -157,5 +157,13 @@ print(string.format("  \"File and Folder Tasks\" expanded: %s; \"Other Places\" 
                     tostring(blue.Groups("files").Expanded), tostring(blue.Groups("places").Expanded)))
 shot("interaction.png", blue)
 
+-- A shorter menu shows its scroll bar; the wheel scrolls it (24 pixels a notch).
+blue:Move(10, 10, 258, 300)
+shot("scrollbar.png", blue)
+host.MouseMove(130, 150)
+for _ = 1, 3 do host.Wheel(-120) end
+host.Wait(20)
+shot("scrolled.png", blue)
+
 local boxes = host.MessageBoxes()
 if #boxes > 0 then print(#boxes .. " error report(s) of the library were shown (see above)") end
