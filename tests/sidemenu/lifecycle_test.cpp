@@ -3,11 +3,13 @@
 
 #include "menu_fixture.h"
 
+#include "automation/classfactory.h"
 #include "automation/collection.h"
 #include "automation/dispatch.h"
 #include "framework/hosting.h"
 #include "model/SideMenuGroups.h"
 #include "runtime/basControl.h"
+#include "winhelpers/interfaces.h"
 #include "win32/message.h"
 #include "win32/messages.h"
 #include "win32/winproc.h"
@@ -193,6 +195,22 @@ TEST_F(LifecycleTest, TerminateRemovesTheTagAndReleasesTheGroups) {
     plat::Ref<plat::Object> found;
     EXPECT_FALSE(ControlFromhWnd(hwnd, found));
     EXPECT_EQ(LastControlhWnd, hwnd); // the handle of the last tagged control stays
+}
+
+TEST_F(LifecycleTest, WithoutTheWheelControlTheUnhookFailsButTheGroupsAndTheTagStillGo) {
+    ASSERT_TRUE(plat::UnregisterClass(kWheelProgId));
+    Ref<xpSideMenu> menu = AddMenu(); // the hook statements fail where errors are ignored
+    RegisterWindowHelperClasses();
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+    Ref<SideMenuGroup> group = AddGroup(*menu, "One"); // holds a reference to the menu
+    const plat::HWND hwnd = menu->hWnd();
+    menu->UserControl_Terminate();
+    std::vector<std::string> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("Error no.: 91"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("10/UserControl_Terminate"), std::string::npos) << reports[0];
+    EXPECT_EQ(plat::GetPropA(hwnd, kControlTagProperty), 0);
+    EXPECT_EQ(menu->get_Groups()->Count(), 0); // released: no cycle is left for the leak check
 }
 
 TEST_F(LifecycleTest, KeyEventsReachTheHostAndComeBackByReference) {

@@ -101,6 +101,22 @@ TEST_F(PropertiesTest, FontIsAPrivateCloneAndNoFontStoresNone) {
     EXPECT_FALSE(menu->get_Font());
 }
 
+TEST_F(PropertiesTest, FontAndForeColorAreDefaultsOnlyForLaterGroups) {
+    Ref<xpSideMenu> menu = AddMenu();
+    Ref<SideMenuGroup> before = AddGroup(*menu, "Before");
+    menu->putref_Font(Font("Verdana", 11.0));
+    menu->put_ForeColor(0x0000FF);
+    EXPECT_EQ(before->get_Font()->Name(), "Arial");
+    EXPECT_NE(before->get_ForeColor(), 0x0000FFu);
+    // A change through the stored font object changes the default silently.
+    site->ClearPropertyChanges();
+    menu->get_Font()->SetName("Courier New");
+    EXPECT_TRUE(site->PropertyChanges().empty());
+    Ref<SideMenuGroup> after = AddGroup(*menu, "After");
+    EXPECT_EQ(after->get_Font()->Name(), "Courier New");
+    EXPECT_EQ(after->get_ForeColor(), 0x0000FFu);
+}
+
 TEST_F(PropertiesTest, HeaderColoursRepaintBothBuffers) {
     Ref<xpSideMenu> menu = AddMenu();
     menu->put_GroupsHeaderFrom(0x0000FF);
