@@ -203,6 +203,37 @@ TEST_F(SideMenuHost, ALinkHeaderShowsTheCustomPointer) {
     )lua");
 }
 
+// The form's UserMode is the ambient its controls see: in a designer the menu's hover
+// timer stops at once, so leaving a header raises no GroupLeave.
+TEST_F(SideMenuHost, TheFormsUserModeReachesItsControls) {
+    struct Case {
+        const char* userMode;
+        const char* events;
+    } cases[] = {
+        {"true", "GroupEnter(1,\"g\") GroupLeave(1,\"g\")\n"},
+        {"false", "GroupEnter(1,\"g\")\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = runner_.RunScript(std::string("local userMode = ") + c.userMode + R"lua(
+            local form = host.Form{FontName = "Tahoma", FontSize = 8, UserMode = userMode}
+            local menu = form:Add("TavrinSideMenu.xpSideMenu", "menu", 10, 10, 258, 200)
+            menu.Groups:Add("G", "g").Items:Add("x")
+            host.ClearEvents()
+            host.MouseMove(100, 40)
+            host.Wait(5)
+            host.MouseMove(1000, 700)
+            host.Wait(5)
+            local groups = {}
+            for _, e in ipairs(host.Events()) do
+                if e:find("^Group") then groups[#groups + 1] = e end
+            end
+            print(table.concat(groups, " "))
+        )lua");
+        EXPECT_EQ(r.status, 0) << Describe(r);
+        EXPECT_EQ(r.out, c.events) << "UserMode " << c.userMode;
+    }
+}
+
 TEST_F(SideMenuHost, AnErrorInAHandlerEndsTheScriptWithItsMessage) {
     RunResult r = runner_.RunScript(std::string(kPrelude) + R"lua(
         host.Click(60, 300)
