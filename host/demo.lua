@@ -9,9 +9,8 @@ local progId = "TavrinSideMenu.xpSideMenu"
 
 local created, problem = pcall(host.CreateObject, progId)
 if not created then
-    print("The side menu control cannot be created (" .. tostring(problem) .. ").")
-    print("Register the library first: tavrin-host --register libTavrinSideMenu.so")
-    os.exit(1)
+    error("the side menu control cannot be created (" .. tostring(problem) .. "); register "
+          .. "the library first: tavrin-host --register libTavrinSideMenu.so", 0)
 end
 
 local function shot(name, object)

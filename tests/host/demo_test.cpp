@@ -1,0 +1,45 @@
+// The demo runs against a freshly registered library and leaves screenshots of correct
+// menus, so that it keeps working as the control grows.
+
+#include "script_runner.h"
+
+#include "automation/picture.h"
+#include "gdi/pictureDecode.h"
+
+#include <gtest/gtest.h>
+
+#ifdef TAVRIN_LIBRARY
+
+using hosttest::Describe;
+using hosttest::RunResult;
+using hosttest::ScriptRunner;
+
+TEST(HostDemo, RunsAndWritesItsScreenshots) {
+    ScriptRunner runner;
+    RunResult r = runner.Run({"--register", TAVRIN_LIBRARY});
+    ASSERT_EQ(r.status, 0) << Describe(r);
+    r = runner.Run({TAVRIN_DEMO_SCRIPT, runner.Dir().path()});
+    ASSERT_EQ(r.status, 0) << Describe(r);
+    EXPECT_EQ(r.err, "") << "the demo shows no error reports";
+    for (const char* name : {"menus.png", "menu-blue.png", "menu-silver.png", "menu-olive.png",
+                             "loaded-olive.png", "interaction.png", "scrollbar.png", "scrolled.png"})
+        EXPECT_NE(r.out.find(runner.Dir() / name), std::string::npos) << name << "\n" << r.out;
+    EXPECT_NE(r.out.find("GroupCollapse(2,\"files\",false)"), std::string::npos) << r.out;
+
+    // The three menus side by side, each in its scheme's background, with the hosted
+    // child control's white area in its "Preview" group.
+    plat::Ref<plat::StdPicture> menus = plat::LoadPicture(runner.Dir() / "menus.png");
+    ASSERT_EQ(menus->Width(), 814);
+    struct Probe {
+        int32_t x, y;
+        uint32_t color;
+        const char* what;
+    } probes[] = {
+        {15, 550, 0xE39976, "blue background"},   {283, 550, 0xD3C7C3, "silver background"},
+        {551, 550, 0x9FCFBE, "olive background"}, {130, 375, 0xFFFFFF, "hosted control"},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(menus->Pixel(p.x, p.y), p.color) << p.what;
+}
+
+#endif
