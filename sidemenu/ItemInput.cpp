@@ -10,6 +10,7 @@
 #include "sidemenu/InputLookup.h"
 #include "sidemenu/Lookup.h"
 #include "sidemenu/ToolWindow.h"
+#include "win32/window.h"
 
 namespace tavrin {
 
@@ -28,11 +29,14 @@ bool ItemHit(const SideMenuItem& item, float X, float Y) {
 
 } // namespace
 
+// The offsets are those of the windows as placed, in whole pixels: the stored Top of a
+// partly open body or of its item window may hold a fraction that the window does not.
 void xpSideMenu::ToControlPixels(int16_t Index, float& X, float& Y) {
-    const plat::PictureBox& items = picItems(Index);
-    const plat::PictureBox& body = picGroups(Index);
-    X = X + items.Left() + body.Left();
-    Y = Y + items.Top() + body.Top();
+    plat::POINT origin{0, 0};
+    plat::ClientToScreen(picItems(Index).hWnd(), &origin);
+    plat::ScreenToClient(hWnd(), &origin);
+    X = X + float(origin.x);
+    Y = Y + float(origin.y);
 }
 
 void xpSideMenu::picItems_MouseMove(int16_t& Index, int16_t& Button, int16_t& Shift, float& X,
@@ -67,34 +71,35 @@ void xpSideMenu::picItems_MouseMove(int16_t& Index, int16_t& Button, int16_t& Sh
             item = ItemOf(*GroupAt(Index), j);
             hit = ItemHit(*item, X, Y);
         });
-        if (!hit) {
-            trap(70, [&] {
+        if (hit) {
+            trap(70, [&] { entered = !Must(item).get_MouseHover(); });
+            if (entered) {
+                trap(80, [&] {
+                    NeedsRedraw = true;
+                    RaiseEvent(ev::ItemEnter, int32_t(Index), key(), j,
+                               Variant(Must(item).get_Key()));
+                });
+                trap(90, [&] { ShowTip(tool(), Must(item).get_ToolTip()); });
+                trap(100, [&] { raiseMove = false; });
+            }
+            trap(110, [&] { Must(item).put_MouseHover(true); });
+            trap(120, [&] {
+                if (HoverItem != 0 && HoverItem != j)
+                    ItemOf(*GroupAt(Index), HoverItem)->put_MouseHover(false);
+            });
+            trap(130, [&] {
+                if (Must(item).get_LinkCursor()) ShowHand(picItems(Index));
+            });
+            trap(140, [&] { HoverItem = j; });
+        } else {
+            trap(150, [&] {
                 if (!Must(item).get_MouseHover()) return;
                 NeedsRedraw = true;
                 RaiseEvent(ev::ItemLeave, int32_t(Index), key(), j, Variant(item->get_Key()));
                 raiseMove = false;
                 item->put_MouseHover(false);
             });
-            continue;
         }
-        trap(80, [&] { entered = !Must(item).get_MouseHover(); });
-        if (entered) {
-            trap(90, [&] {
-                NeedsRedraw = true;
-                RaiseEvent(ev::ItemEnter, int32_t(Index), key(), j, Variant(Must(item).get_Key()));
-            });
-            trap(100, [&] { ShowTip(tool(), Must(item).get_ToolTip()); });
-            trap(110, [&] { raiseMove = false; });
-        }
-        trap(120, [&] { Must(item).put_MouseHover(true); });
-        trap(130, [&] {
-            if (HoverItem != 0 && HoverItem != j)
-                ItemOf(*GroupAt(Index), HoverItem)->put_MouseHover(false);
-        });
-        trap(140, [&] {
-            if (Must(item).get_LinkCursor()) ShowHand(picItems(Index));
-        });
-        trap(150, [&] { HoverItem = j; });
     }
     trap(160, [&] {
         if (MousePointer() != plat::vbDefault) ResetPointer(*this);

@@ -222,6 +222,56 @@ TEST_F(ItemInputTest, AutoRedrawIsOffWhileTheHostHandlesItemDown) {
     EXPECT_TRUE(menu->get_AutoRedraw());
 }
 
+TEST_F(ItemInputTest, ControlPixelsMatchTheSurfaceWithPartlyOpenBodies) {
+    // Fractional body heights: group 1's item window sits at a fractional Top in its body,
+    // group 2's body at a fractional Top in the control. The windows take whole pixels.
+    menu->put_Animated(false);
+    Group(1)->put_ExpandState(42);
+    Group(2)->put_ExpandState(42);
+    menu->Redraw();
+    ASSERT_NE(menu->picItems(1).Top(), float(plat::CLng(double(menu->picItems(1).Top()))));
+    ASSERT_NE(menu->picGroups(2).Top(), float(plat::CLng(double(menu->picGroups(2).Top()))));
+    for (int16_t i : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(i);
+        const auto [x, y] = Gap(i, Group(i)->get_Items()->Count()); // hits no item
+        const std::string at = InControl(i, x, y);
+        logMoves = true;
+        rows.clear();
+        MoveIn(Items(i).hWnd(), x, y);
+        Press();
+        Release();
+        logMoves = false;
+        EXPECT_EQ(rows, (Rows{"MouseMove 0 0 " + at, "MouseDown 1 0 " + at, "MouseUp 1 0 " + at}));
+    }
+}
+
+TEST_F(ItemInputTest, AnErrorInAHostHandlerOfAMoveReportsItsStep) {
+    const auto [gx, gy] = Gap(1, 3);
+    struct Case {
+        const char* event;
+        std::function<void()> before, move;
+        std::string line;
+    } cases[] = {
+        {"ItemEnter", [] {}, [&] { MoveToItem(1, 1); }, "80/picItems_MouseMove"},
+        {"ItemLeave", [&] { MoveToItem(1, 1); }, [&] { MoveIn(Items(1).hWnd(), gx, gy); },
+         "150/picItems_MouseMove"},
+        {"MouseMove", [&] { MoveIn(Items(1).hWnd(), gx, gy); },
+         [&] { MoveIn(Items(1).hWnd(), gx, gy); }, "190/picItems_MouseMove"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        MoveIn(Items(1).hWnd(), gx, gy); // nothing hovered
+        c.before();
+        plat::ClearMsgBoxRecords();
+        site->Events().On(c.event, [](plat::Args&) { plat::Raise(plat::err::ObjectNotSet); });
+        c.move();
+        site->Events().On(c.event, plat::Handler());
+        ASSERT_EQ(Reports().size(), 1u);
+        EXPECT_NE(Reports()[0].find("Line/Procedure: " + c.line), std::string::npos)
+            << Reports()[0];
+    }
+}
+
 TEST_F(ItemInputTest, AnItemWindowWithoutItsGroupReportsTheLookup) {
     MoveToItem(2, 1);
     menu->get_Groups()->Remove(plat::Variant(int32_t(2)));
