@@ -35,13 +35,13 @@ bool HeaderPressed(const SideMenuGroup& group, float X, float Y) {
     return HeaderHovered(group, X, Y) && (ItemCountOf(group) >= 1 || group.get_Container());
 }
 
-// ExpandByClick set for one toggle of Expanded, and cleared again whatever the toggle did.
-void ToggleByClick(SideMenuGroup& group) {
+// Expanded put with ExpandByClick set, which is cleared again whatever the put did.
+void PutExpandedByClick(SideMenuGroup& group, bool expanded) {
     struct Flag {
         Flag() { ExpandByClick = true; }
         ~Flag() { ExpandByClick = false; }
     } flag;
-    group.put_Expanded(!group.get_Expanded());
+    group.put_Expanded(expanded);
 }
 
 } // namespace
@@ -173,8 +173,12 @@ void xpSideMenu::UserControl_MouseDown(int16_t& Button, int16_t& Shift, float& X
         });
         if (!pressed) continue;
         bool Cancel = false;
+        bool before = false;
         trap(40, [&] { Cancel = false; });
-        trap(50, [&] { ToggleByClick(Must(group)); });
+        trap(50, [&] {
+            before = Must(group).get_Expanded();
+            PutExpandedByClick(*group, !before);
+        });
         trap(60, [&] { RaiseEvent(ev::GroupDown, i, Variant(Must(group).get_Key())); });
         trap(70, [&] {
             const Variant key(Must(group).get_Key());
@@ -184,10 +188,13 @@ void xpSideMenu::UserControl_MouseDown(int16_t& Button, int16_t& Shift, float& X
                 RaiseEvent(ev::GroupCollapse, i, key, Cancel);
         });
         trap(80, [&] {
-            if (!Cancel)
+            if (!Cancel) {
                 GroupAnimation(i, Must(group).get_Expanded());
-            else
-                ToggleByClick(Must(group)); // a cancelled press leaves the group as it was
+                return;
+            }
+            // A cancelled press leaves the group as it was: Expanded back to its value
+            // before the press (unless a handler restored it already), the body unmoved.
+            if (Must(group).get_Expanded() != before) PutExpandedByClick(*group, before);
         });
         break;
     }

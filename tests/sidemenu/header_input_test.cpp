@@ -171,19 +171,36 @@ TEST_F(HeaderInputTest, AutoRedrawIsOffWhileTheHostHandlesThePress) {
 TEST_F(HeaderInputTest, ACancelledPressLeavesTheGroupAsItWas) {
     const float bodyHeight = menu->picGroups(1).Height();
     const plat::RECT second = Group(2)->get_Where();
-    site->Events().On("GroupCollapse", [](plat::Args& args) { args[2] = Variant(true); });
+    auto cancel = [](plat::Args& args) { args[2] = Variant(true); };
+    struct Case {
+        const char* what;
+        const char* cancelledIn;
+        plat::Handler onDown;
+    } cases[] = {
+        {"cancelled", "GroupCollapse", plat::Handler()},
+        // The host opens the group again itself: the press has nothing to take back.
+        {"reopened by the host, then cancelled", "GroupExpand",
+         [&](plat::Args&) { Group(1)->put_Expanded(true); }},
+    };
     MoveToHeader(1);
-    rows.clear();
-    Press();
-    Release();
-    EXPECT_EQ(rows, (Rows{"GroupDown 1 g1", "GroupCollapse 1 g1 True", "GroupUp 1 g1",
-                          "GroupClick 1 g1"}));
-    EXPECT_TRUE(Group(1)->get_Expanded());
-    EXPECT_EQ(Group(1)->get_ExpandState(), 100);
-    EXPECT_EQ(menu->picGroups(1).Height(), bodyHeight);
-    EXPECT_EQ(Group(2)->get_Where().top, second.top);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        site->Events().On("GroupDown", c.onDown);
+        site->Events().On(c.cancelledIn, cancel);
+        rows.clear();
+        Press();
+        Release();
+        site->Events().On("GroupDown", plat::Handler());
+        site->Events().On(c.cancelledIn, plat::Handler());
+        EXPECT_EQ(rows, (Rows{"GroupDown 1 g1", std::string(c.cancelledIn) + " 1 g1 True",
+                              "GroupUp 1 g1", "GroupClick 1 g1"}));
+        EXPECT_TRUE(Group(1)->get_Expanded());
+        EXPECT_EQ(Group(1)->get_ExpandState(), 100);
+        menu->Redraw();
+        EXPECT_EQ(menu->picGroups(1).Height(), bodyHeight);
+        EXPECT_EQ(Group(2)->get_Where().top, second.top);
+    }
     // The next press collapses it.
-    site->Events().On("GroupCollapse", plat::Handler());
     rows.clear();
     Press();
     Release();
