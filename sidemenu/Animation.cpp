@@ -31,14 +31,14 @@ void xpSideMenu::GroupAnimation(plat::Variant vGroup, plat::Variant vExpand) {
     });
     const int16_t end = expand ? 100 : 0;
     // The end state in one repaint: with Animated off, and when the step does not lead there
-    // (a speed of 0 or less), so that the run always ends.
-    auto jump = [&](int32_t label) {
-        trap(label, [&] { GroupAt(vGroup)->put_ExpandState(end); });
-        trap(label + 10, [&] { CheckHeightScroll(); });
-        trap(label + 20, [&] { Redraw(); });
+    // (a speed of 0 or less), so that the run always ends. Both are the same statements.
+    auto jump = [&] {
+        trap(30, [&] { GroupAt(vGroup)->put_ExpandState(end); });
+        trap(40, [&] { CheckHeightScroll(); });
+        trap(50, [&] { Redraw(); });
     };
     if (!Animated_) {
-        jump(30);
+        jump();
         return;
     }
     bool switched = false;
@@ -62,15 +62,15 @@ void xpSideMenu::GroupAnimation(plat::Variant vGroup, plat::Variant vExpand) {
             }
         });
         if (expand ? step <= 0 : step >= 0) {
-            jump(80);
+            jump();
             return;
         }
-        trap(110, [&] {
+        trap(80, [&] {
             GroupAt(vGroup)->put_ExpandState(int16_t(std::clamp(int32_t(state) + step, 0, 100)));
         });
-        trap(120, [&] { CheckHeightScroll(); });
-        trap(130, [&] { Redraw(); });
-        trap(140, [&] { plat::DoEvents(); });
+        trap(90, [&] { CheckHeightScroll(); });
+        trap(100, [&] { Redraw(); });
+        trap(110, [&] { plat::DoEvents(); });
     }
 }
 
