@@ -3,9 +3,6 @@
 
 #include "script_runner.h"
 
-#include "automation/picture.h"
-#include "gdi/pictureDecode.h"
-
 #include <gtest/gtest.h>
 
 #ifdef TAVRIN_LIBRARY
@@ -28,18 +25,11 @@ TEST(HostDemo, RunsAndWritesItsScreenshots) {
 
     // The three menus side by side, each in its scheme's background, with the hosted
     // child control's white area in its "Preview" group.
-    plat::Ref<plat::StdPicture> menus = plat::LoadPicture(runner.Dir() / "menus.png");
-    ASSERT_EQ(menus->Width(), 814);
-    struct Probe {
-        int32_t x, y;
-        uint32_t color;
-        const char* what;
-    } probes[] = {
-        {15, 550, 0xE39976, "blue background"},   {283, 550, 0xD3C7C3, "silver background"},
-        {551, 550, 0x9FCFBE, "olive background"}, {130, 375, 0xFFFFFF, "hosted control"},
-    };
-    for (const Probe& p : probes)
-        EXPECT_EQ(menus->Pixel(p.x, p.y), p.color) << p.what;
+    hosttest::ExpectPixels(runner.Dir() / "menus.png", 814, 580,
+                           {{15, 550, 0xE39976, "blue background"},
+                            {283, 550, 0xD3C7C3, "silver background"},
+                            {551, 550, 0x9FCFBE, "olive background"},
+                            {130, 375, 0xFFFFFF, "hosted control"}});
 }
 
 #endif

@@ -45,15 +45,11 @@ TEST(HostForms, ScreenshotsAndPixelsShowWhatIsOnTheScreen) {
     )lua");
     ASSERT_EQ(r.status, 0) << Describe(r);
 
-    plat::Ref<plat::StdPicture> form = plat::LoadPicture(runner.Dir() / "form.png");
-    ASSERT_EQ(form->Width(), 120);
-    ASSERT_EQ(form->Height(), 80);
-    EXPECT_EQ(form->Pixel(15, 25), 0x3366CCu);
-    EXPECT_EQ(form->Pixel(10, 20), 0x808080u);
-    EXPECT_NE(form->Pixel(5, 5), 0x3366CCu);
-    plat::Ref<plat::StdPicture> screen = plat::LoadPicture(runner.Dir() / "screen.png");
-    EXPECT_EQ(screen->Width(), 1024);
-    EXPECT_EQ(screen->Pixel(55, 55), 0x3366CCu);
+    hosttest::ExpectPixels(runner.Dir() / "form.png", 120, 80,
+                           {{15, 25, 0x3366CC, "the child"}, {10, 20, 0x808080, "its frame"}});
+    EXPECT_NE(plat::LoadPicture(runner.Dir() / "form.png")->Pixel(5, 5), 0x3366CCu);
+    hosttest::ExpectPixels(runner.Dir() / "screen.png", 1024, 768,
+                           {{55, 55, 0x3366CC, "the child on the screen"}});
 }
 
 TEST(HostForms, FormsAreSavedLoadedAndClosed) {

@@ -1,5 +1,10 @@
 #include "script_runner.h"
 
+#include "automation/picture.h"
+#include "gdi/pictureDecode.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -55,6 +60,15 @@ RunResult ScriptRunner::Run(const std::vector<std::string>& args) {
     result.out = testsupport::ReadFileBytes(outPath);
     result.err = testsupport::ReadFileBytes(errPath);
     return result;
+}
+
+void ExpectPixels(const std::string& png, int32_t width, int32_t height,
+                  std::initializer_list<PixelProbe> probes) {
+    plat::Ref<plat::StdPicture> shot = plat::LoadPicture(png);
+    ASSERT_EQ(shot->Width(), width) << png;
+    ASSERT_EQ(shot->Height(), height) << png;
+    for (const PixelProbe& p : probes)
+        EXPECT_EQ(shot->Pixel(p.x, p.y), p.color) << p.what << " at " << p.x << "," << p.y;
 }
 
 std::string Describe(const RunResult& result) {

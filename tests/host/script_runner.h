@@ -4,6 +4,8 @@
 
 #include "support/temp_dir.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,5 +34,15 @@ class ScriptRunner {
 
 // The text of a run for failure messages.
 std::string Describe(const RunResult& result);
+
+// A pixel a screenshot must show.
+struct PixelProbe {
+    int32_t x, y;
+    uint32_t color; // 0x00BBGGRR
+    const char* what;
+};
+// Loads the PNG and expects every probe's colour at its place.
+void ExpectPixels(const std::string& png, int32_t width, int32_t height,
+                  std::initializer_list<PixelProbe> probes);
 
 } // namespace hosttest

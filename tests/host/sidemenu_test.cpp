@@ -3,9 +3,6 @@
 
 #include "script_runner.h"
 
-#include "automation/picture.h"
-#include "gdi/pictureDecode.h"
-
 #include <gtest/gtest.h>
 
 #ifdef TAVRIN_LIBRARY
@@ -268,20 +265,12 @@ TEST_F(SideMenuHost, ScreenshotShowsTheFilledMenu) {
         menu.BackColor = 0x00FFFF
         assert(host.Pixel(10 + 5, 10 + 300) == 0x00FFFF, "the put redraws")
     )lua");
-    plat::Ref<plat::StdPicture> shot = plat::LoadPicture(runner_.Dir() / "menu.png");
-    ASSERT_EQ(shot->Width(), 258);
-    ASSERT_EQ(shot->Height(), 364);
-    struct Probe {
-        int32_t x, y;
-        uint32_t color;
-        const char* what;
-    } probes[] = {
-        {5, 300, 0xE39976, "background"},       {13, 50, 0xF7DFD6, "group body"},
-        {30, 60, 0x00FF00, "first item's icon"}, {20, 170, 0x123456, "hosted control"},
-        {241, 100, 0xE39976, "right margin"},
-    };
-    for (const Probe& p : probes)
-        EXPECT_EQ(shot->Pixel(p.x, p.y), p.color) << p.what << " at " << p.x << "," << p.y;
+    hosttest::ExpectPixels(runner_.Dir() / "menu.png", 258, 364,
+                           {{5, 300, 0xE39976, "background"},
+                            {13, 50, 0xF7DFD6, "group body"},
+                            {30, 60, 0x00FF00, "first item's icon"},
+                            {20, 170, 0x123456, "hosted control"},
+                            {241, 100, 0xE39976, "right margin"}});
 }
 
 TEST_F(SideMenuHost, PropertiesSurviveTheFormFile) {
