@@ -19,11 +19,15 @@
 #include "win32/shell.h"
 #include "win32/window.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -310,12 +314,39 @@ TEST_F(AboutTest, LicenceLabelFollowsTheTagAtEachActivation) {
     }
 }
 
+// The licence file has one fixed path for every process on the machine. This holds an
+// exclusive lock for a test's use of it, so test processes running side by side (other
+// builds, other checkouts) take turns, and leaves no file behind, however the test ends.
+class LicenceFileTurn {
+  public:
+    static constexpr const char* kPath = "/Tavrin-Komponentenlizenz";
+    LicenceFileTurn()
+        : lock_(open("/tmp/Tavrin-Komponentenlizenz.test-lock", O_RDONLY | O_CREAT | O_CLOEXEC, 0666)) {
+        int r = -1;
+        while (lock_ >= 0 && (r = flock(lock_, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        held_ = r == 0;
+        if (held_) std::remove(kPath); // a file left by a process that died holding the turn
+    }
+    ~LicenceFileTurn() {
+        if (held_) std::remove(kPath);
+        if (lock_ >= 0) close(lock_); // releases the lock
+    }
+    bool Held() const { return held_; }
+
+  private:
+    int lock_;
+    bool held_ = false;
+};
+
 TEST_F(AboutTest, LicenceTextGoesToTheEditorAndItsFileGoesWhenTheEditorEnds) {
+    LicenceFileTurn turn;
+    ASSERT_TRUE(turn.Held()) << "no lock file for the licence file's turn";
     TavrinAbout& a = about();
     a.SetTag("lic");
     a.Show();
     a.lblLizenz_Click(); // this library carries no licence text: nothing happens
-    EXPECT_NE(access("/Tavrin-Komponentenlizenz", F_OK), 0);
+    EXPECT_NE(access(LicenceFileTurn::kPath, F_OK), 0);
     if (access("/", W_OK) != 0) GTEST_SKIP() << "the licence file's folder cannot be written here";
 
     const std::string log = dir / "editor.log";
@@ -336,13 +367,13 @@ TEST_F(AboutTest, LicenceTextGoesToTheEditorAndItsFileGoesWhenTheEditorEnds) {
         usleep(10000);
     EXPECT_EQ(ReadFileBytes(log), "Lizenz\r\n\xC3\xA4");
     CurrentVirtualClock()->Advance(1000);
-    EXPECT_EQ(access("/Tavrin-Komponentenlizenz", F_OK), 0) << "kept while the editor runs";
+    EXPECT_EQ(access(LicenceFileTurn::kPath, F_OK), 0) << "kept while the editor runs";
     WriteFileBytes(dir / "stop", "");
     int status;
     while (waitpid(-1, &status, 0) > 0) {
     }
     CurrentVirtualClock()->Advance(1000);
-    EXPECT_NE(access("/Tavrin-Komponentenlizenz", F_OK), 0) << "deleted once the editor ended";
+    EXPECT_NE(access(LicenceFileTurn::kPath, F_OK), 0) << "deleted once the editor ended";
 }
 
 TEST_F(AboutTest, CreatedByProgIdItIsTheThreadsDefaultInstanceShownModally) {
