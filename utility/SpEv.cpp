@@ -1,6 +1,7 @@
 #include "utility/SpEv.h"
 
 #include "automation/classfactory.h"
+#include "automation/error.h"
 #include "automation/utf.h"
 #include "win32/filefind.h"
 #include "win32/input.h"
@@ -22,6 +23,13 @@ const bool registered = [] {
     return true;
 }();
 
+// The file a method opened. Under SilentError the steps after a failed open still run:
+// they get error 52, as a file number that was never opened does, and are skipped in turn.
+plat::TextFile& Opened(std::optional<plat::TextFile>& file) {
+    if (!file) plat::Raise(plat::err::BadFileName);
+    return *file;
+}
+
 } // namespace
 
 const plat::Ref<SpEv>& GlobalSpEv() {
@@ -34,8 +42,8 @@ std::string SpEv::TextRead(const std::string& Filename) {
     std::optional<plat::TextFile> file;
     std::string result;
     trap(10, [&] { file.emplace(Filename, plat::FileMode::Input); });
-    trap(20, [&] { result = file->Read(file->Length()); });
-    trap(30, [&] { file->Close(); });
+    trap(20, [&] { result = Opened(file).Read(Opened(file).Length()); });
+    trap(30, [&] { Opened(file).Close(); });
     return result;
 }
 
@@ -43,8 +51,8 @@ void SpEv::TextSave(const std::string& Filename, const std::string& Text) {
     Trap trap(this, "TextSave");
     std::optional<plat::TextFile> file;
     trap(10, [&] { file.emplace(Filename, plat::FileMode::Output); });
-    trap(20, [&] { file->Write(Text); });
-    trap(30, [&] { file->Close(); });
+    trap(20, [&] { Opened(file).Write(Text); });
+    trap(30, [&] { Opened(file).Close(); });
 }
 
 void SpEv::PlayMusic(const std::string& Filename) {
@@ -71,7 +79,7 @@ void SpEv::ListSave(const plat::Variant& List, const std::string& Filename,
     while (trap && more) {
         trap(30, [&] {
             plat::Variant entry = plat::Dispatch(plat::CObj(List)).Get("List", {plat::Variant(i)});
-            file->WriteLine(TextBeforeListText + plat::CStr(entry) + TextAfterListText);
+            Opened(file).WriteLine(TextBeforeListText + plat::CStr(entry) + TextAfterListText);
         });
         trap(30, [&] {
             more = false;
@@ -79,7 +87,7 @@ void SpEv::ListSave(const plat::Variant& List, const std::string& Filename,
             more = i <= n;
         });
     }
-    trap(40, [&] { file->Close(); });
+    trap(40, [&] { Opened(file).Close(); });
 }
 
 void SpEv::ListRead(const plat::Variant& List, const std::string& Filename) {
@@ -88,22 +96,22 @@ void SpEv::ListRead(const plat::Variant& List, const std::string& Filename) {
     std::string line;
     bool more = false;
     trap(10, [&] { file.emplace(Filename, plat::FileMode::Input); });
-    trap(20, [&] { more = !file->Eof(); });
+    trap(20, [&] { more = !Opened(file).Eof(); });
     while (trap && more) {
         // A line that cannot be read ends the loop, so a failing file cannot keep it going.
         trap(20, [&] {
             more = false;
-            line = file->ReadLine();
+            line = Opened(file).ReadLine();
             more = true;
         });
         if (!more) break;
         trap(20, [&] { plat::Dispatch(plat::CObj(List)).Call("AddItem", {plat::Variant(line)}); });
         trap(20, [&] {
             more = false;
-            more = !file->Eof();
+            more = !Opened(file).Eof();
         });
     }
-    trap(30, [&] { file->Close(); });
+    trap(30, [&] { Opened(file).Close(); });
 }
 
 bool SpEv::FileExists(const std::string& sFile) {

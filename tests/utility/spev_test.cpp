@@ -8,9 +8,11 @@
 #include "utility/SpEv.h"
 #include "win32/input.h"
 #include "win32/message.h"
+#include "win32/messages.h"
 #include "win32/sound.h"
 #include "win32/sysinfo.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -109,6 +111,19 @@ TEST_F(SpEvTest, FilesThatCannotBeOpenedAreReportedOnce) {
     sp->ListRead(Variant(list), dir / "missing.txt"); // every step fails and is skipped
     EXPECT_TRUE(Reports().empty());
     EXPECT_EQ(list->entries, std::vector<std::string>{"a"});
+}
+
+TEST_F(SpEvTest, SilencedStepsAfterAFailedOpenTouchNoFile) {
+    // Every step after the failed open is skipped in turn; none may use a file never opened.
+    tavrin::SilentError = -1;
+    auto list = MakeRef<TestList>(std::vector<std::string>{"a", "b"});
+    EXPECT_EQ(sp->TextRead(dir / "missing.txt"), "");
+    sp->TextSave(dir / "no-folder/x.txt", "text");
+    sp->ListRead(Variant(list), dir / "missing.txt");
+    sp->ListSave(Variant(list), dir / "no-folder/x.txt", "<", ">");
+    EXPECT_EQ(list->entries, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-folder"));
+    EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(SpEvTest, ListSaveWritesOneLinePerEntryWithTheTextsAround) {
@@ -272,6 +287,9 @@ TEST_F(SpEvTest, MouseButtonPressedReadsTheButtonsThroughInjectedInput) {
         {{{B::Right, true}}, tavrin::mouseRight},
         {{{B::Right, false}}, tavrin::mouseNone},
     };
+    // Presses made by earlier tests of this process are asked for, so they count no more.
+    for (int32_t vk : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
+        (void)GetAsyncKeyState(vk);
     int n = 0;
     for (const Step& s : steps) {
         for (auto [button, down] : s.changes)
