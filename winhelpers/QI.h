@@ -7,9 +7,8 @@
 //     Tips->Remove(control);           // the window's tool goes
 //
 // control is an object with the late-bound member "hwnd" (its window is the tool) and,
-// optionally, "Container" (whose "hwnd" the tool record names). The same members are
-// bound late (QIInterface). The same members are
-// bound late (QIInterface).
+// optionally, "Container" (whose "hwnd" the tool record names). The side menu binds to QI's
+// own members late as well (QIInterface).
 
 #include "automation/dispatch.h"
 #include "automation/object.h"

@@ -63,7 +63,8 @@ BOOL sndPlaySoundA(const char* soundName, UINT flags) {
     request.played = true;
     std::vector<std::string> args = SplitCommandLine(PlayerLine());
     if (!args.empty()) {
-        args.push_back(path);
+        // A relative name beginning with "-" would be read by the player as an option.
+        args.push_back(path[0] == '-' ? "./" + path : path);
         try {
             playing = StartProgram(args);
         } catch (const VbError&) {

@@ -5,7 +5,7 @@
 // sound player is used only when one is configured: SetSoundPlayer, or while it was never
 // called the environment variable TAVRIN_SOUND_PLAYER, holds a command line such as
 // "aplay -q" or "paplay"; the file is passed to it as one more argument, never through a
-// shell. Playback never blocks the caller, SND_SYNC included: the player runs on its own
+// shell (a relative name that begins with "-" as "./name", so it is never an option). Playback never blocks the caller, SND_SYNC included: the player runs on its own
 // while the call returns, and a new sound (or a call with no name) ends the one playing.
 
 #include "win32/types.h"

@@ -75,6 +75,26 @@ TEST_F(SoundTest, ConfiguredPlayerGetsTheFileAsOneArgumentAndTheCallReturnsAtOnc
     EXPECT_EQ(ReadFileBytes(dump), std::string("-q\0", 3) + wave + std::string("\0", 1));
 }
 
+TEST_F(SoundTest, ARelativeNameThatLooksLikeAnOptionReachesThePlayerAsAPath) {
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    const std::string dump = dir / "args.bin";
+    setenv("TAVRIN_TEST_ARGDUMP", dump.c_str(), 1);
+    SetSoundPlayer("\"" + std::string(self, size_t(n)) + "\"");
+    WriteFileBytes(dir / "--output=x.wav", kWave);
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    EXPECT_EQ(sndPlaySoundA("--output=x.wav", SND_ASYNC | SND_NODEFAULT), TRUE_);
+    ASSERT_EQ(chdir(cwd), 0);
+    struct stat st;
+    for (int i = 0; i < 1000 && stat(dump.c_str(), &st) != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ReadFileBytes(dump), std::string("./--output=x.wav\0", 17));
+    EXPECT_EQ(SoundRequests().back().name, "--output=x.wav") << "recorded as given";
+}
+
 TEST_F(SoundTest, MissingPlayerPlaysNothingAndFailsQuietly) {
     SetSoundPlayer("tavrin-no-such-player-anywhere");
     const std::string wave = dir / "ding.wav";
