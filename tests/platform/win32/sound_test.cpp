@@ -30,6 +30,24 @@ class SoundTest : public ::testing::Test {
         SetSoundPlayer("");
         unsetenv("TAVRIN_TEST_ARGDUMP");
     }
+    // Makes this test program the player, followed by `options`; it dumps its arguments
+    // (arg_dump.cpp) into the returned file. Returns "" when the program cannot be named.
+    std::string ArgDumpPlayer(const std::string& options) {
+        char self[4096];
+        ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (n <= 0) return "";
+        const std::string dump = dir / "args.bin";
+        setenv("TAVRIN_TEST_ARGDUMP", dump.c_str(), 1);
+        SetSoundPlayer("\"" + std::string(self, size_t(n)) + "\"" + options);
+        return dump;
+    }
+    // The arguments the player dumped, once it has.
+    static std::string DumpedArguments(const std::string& dump) {
+        struct stat st;
+        for (int i = 0; i < 1000 && stat(dump.c_str(), &st) != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return ReadFileBytes(dump);
+    }
     TempDir dir;
 };
 
@@ -59,39 +77,24 @@ TEST_F(SoundTest, HeadlessRequestsAreRecordedWithWhatWouldPlay) {
 }
 
 TEST_F(SoundTest, ConfiguredPlayerGetsTheFileAsOneArgumentAndTheCallReturnsAtOnce) {
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    // This test program dumps its arguments when TAVRIN_TEST_ARGDUMP is set (arg_dump.cpp).
-    const std::string dump = dir / "args.bin";
-    setenv("TAVRIN_TEST_ARGDUMP", dump.c_str(), 1);
-    SetSoundPlayer("\"" + std::string(self, size_t(n)) + "\" -q");
+    const std::string dump = ArgDumpPlayer(" -q");
+    ASSERT_NE(dump, "");
     const std::string wave = dir / "a b; touch pwned.wav";
     WriteFileBytes(wave, kWave);
     EXPECT_EQ(sndPlaySoundA(wave.c_str(), SND_ASYNC | SND_NODEFAULT), TRUE_);
-    struct stat st;
-    for (int i = 0; i < 1000 && stat(dump.c_str(), &st) != 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(ReadFileBytes(dump), std::string("-q\0", 3) + wave + std::string("\0", 1));
+    EXPECT_EQ(DumpedArguments(dump), std::string("-q\0", 3) + wave + std::string("\0", 1));
 }
 
 TEST_F(SoundTest, ARelativeNameThatLooksLikeAnOptionReachesThePlayerAsAPath) {
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    const std::string dump = dir / "args.bin";
-    setenv("TAVRIN_TEST_ARGDUMP", dump.c_str(), 1);
-    SetSoundPlayer("\"" + std::string(self, size_t(n)) + "\"");
+    const std::string dump = ArgDumpPlayer("");
+    ASSERT_NE(dump, "");
     WriteFileBytes(dir / "--output=x.wav", kWave);
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     ASSERT_EQ(chdir(dir.path().c_str()), 0);
     EXPECT_EQ(sndPlaySoundA("--output=x.wav", SND_ASYNC | SND_NODEFAULT), TRUE_);
     ASSERT_EQ(chdir(cwd), 0);
-    struct stat st;
-    for (int i = 0; i < 1000 && stat(dump.c_str(), &st) != 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(ReadFileBytes(dump), std::string("./--output=x.wav\0", 17));
+    EXPECT_EQ(DumpedArguments(dump), std::string("./--output=x.wav\0", 17));
     EXPECT_EQ(SoundRequests().back().name, "--output=x.wav") << "recorded as given";
 }
 
