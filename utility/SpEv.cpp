@@ -71,8 +71,8 @@ void SpEv::ListSave(const plat::Variant& List, const std::string& Filename,
     bool more = false;
     trap(10, [&] { file.emplace(Filename, plat::FileMode::Output); });
     trap(20, [&] {
-        n = plat::CInt(
-            plat::Variant(plat::CLng(plat::Dispatch(plat::CObj(List)).Get("ListCount")) - 1));
+        // ListCount may come as any number: ListCount - 1 rounds half to even to 16 bits.
+        n = plat::CInt(plat::CDbl(plat::Dispatch(plat::CObj(List)).Get("ListCount")) - 1);
     });
     // Positions are 16-bit: stepping past 32767 overflows and ends the loop.
     trap(30, [&] { more = i <= n; });

@@ -149,6 +149,38 @@ TEST_F(SpEvTest, ListSaveWritesOneLinePerEntryWithTheTextsAround) {
     EXPECT_TRUE(Reports().empty());
 }
 
+// A list whose ListCount is a number of another type, as a host's own list object may give.
+class CountedList : public TestList {
+  public:
+    CountedList(std::vector<std::string> entries, Variant count)
+        : TestList(std::move(entries)), count_(std::move(count)) {}
+    Variant Invoke(DispId id, InvokeKind kind, Args& args) override {
+        return id == 1 ? count_ : TestList::Invoke(id, kind, args);
+    }
+
+  private:
+    Variant count_;
+};
+
+TEST_F(SpEvTest, ListSaveTakesTheLastPositionFromTheCountRoundedHalfToEven) {
+    const std::string file = dir / "list.txt";
+    const std::vector<std::string> entries{"a", "b", "c", "d"};
+    struct Case {
+        Variant count;
+        std::string content;
+    } cases[] = {
+        {Variant(2.5), "a\r\nb\r\nc\r\n"}, // 1.5 rounds to 2
+        {Variant(3.5), "a\r\nb\r\nc\r\n"}, // 2.5 rounds to 2
+        {Variant(2.4), "a\r\nb\r\n"},        // 1.4 rounds to 1
+        {Variant("3"), "a\r\nb\r\nc\r\n"},
+    };
+    for (const Case& c : cases) {
+        sp->ListSave(Variant(MakeRef<CountedList>(entries, c.count)), file, "", "");
+        EXPECT_EQ(ReadFileBytes(file), c.content) << CStr(c.count);
+    }
+    EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(SpEvTest, ListReadAddsEveryLineWithoutClearingTheList) {
     const std::string file = dir / "list.txt";
     struct Case {
