@@ -175,7 +175,7 @@ void TavrinAbout::imgHelp_Click() {
 }
 
 void TavrinAbout::lblLink_Click(int16_t& Index) {
-    if (!lblLink.Exists(Index)) return;
+    if (!lblLink.Exists(Index)) return; // no such link: nothing to open, nothing reported
     const std::string target = lblLink(Index).Tag();
     (void)plat::ShellExecuteA(hWnd(), "Open", target.c_str(), "", App()->Folder().c_str(),
                               kShowNormal);

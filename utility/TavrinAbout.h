@@ -22,7 +22,10 @@ namespace tavrin {
 
 inline constexpr std::string_view kAboutProgId = "TavrinSideMenu.TavrinAbout";
 
-// The texts of the author line and the two links.
+// The texts of the author line and the two links. The maker has published no addresses
+// for this library: these are placeholders under the reserved domain "example", which
+// never reaches anyone; the web label's Tag is its caption, the mail label's "mailto:" and
+// its caption.
 inline constexpr std::string_view kAboutAuthorLine = "Tavrin Software, 2004-";
 inline constexpr std::string_view kAboutWebAddress = "https://www.tavrin.example";
 inline constexpr std::string_view kAboutMailAddress = "info@tavrin.example";
