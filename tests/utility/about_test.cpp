@@ -351,10 +351,12 @@ TEST_F(AboutTest, LicenceTextGoesToTheEditorAndItsFileGoesWhenTheEditorEnds) {
 
     const std::string log = dir / "editor.log";
     const std::string bin = dir / "bin";
-    // The editor keeps running until told, and copies the file it was given.
+    // The editor copies the file it was given and keeps running until told (at most a
+    // minute, so that a test killed meanwhile leaves no editor behind).
     std::filesystem::create_directories(bin);
-    WriteFileBytes(bin + "/notepad.exe", "#!/bin/sh\ncp \"$1\" '" + log + "'\nwhile [ ! -e '" +
-                                             dir / "stop" + "' ]; do sleep 0.01; done\n");
+    WriteFileBytes(bin + "/notepad.exe",
+                   "#!/bin/sh\ncp \"$1\" '" + log + "'\ni=0\nwhile [ ! -e '" + dir / "stop" +
+                       "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done\n");
     chmod((bin + "/notepad.exe").c_str(), 0755);
     const std::string path = getenv("PATH");
     setenv("PATH", (bin + ":" + path).c_str(), 1);
