@@ -293,7 +293,12 @@ TEST_F(AboutTest, HelpPathFollowsTheRegistryValue) {
 TEST_F(AboutTest, LinksGoToTheDocumentOpenerAsOneArgument) {
     const std::string log = dir / "opened.log";
     SetDocumentOpener(Recorder(dir / "opener", log));
-    RunModal({ClickAt(70, 150), ClickAt(70, 174)});
+    // The openers run on their own: the second click waits until the first has logged.
+    auto firstLogged = [&] {
+        for (int i = 0; i < 500 && ReadFileBytes(log).find("--\n") == std::string::npos; ++i)
+            usleep(10000);
+    };
+    RunModal({ClickAt(70, 150), firstLogged, ClickAt(70, 174)});
     const std::string folder = tavrin::App()->Folder();
     EXPECT_EQ(Runs(log),
               (std::vector<std::vector<std::string>>{{folder, "https://www.tavrin.example"},
