@@ -20,8 +20,7 @@ namespace {
 constexpr const char* kChildClass = "TavrinHostChild";
 constexpr plat::OLE_COLOR kFrameColor = 0x808080;
 
-plat::LRESULT ChildProc(plat::HWND hwnd, plat::UINT msg, plat::WPARAM wParam,
-                        plat::LPARAM lParam) {
+plat::LRESULT ChildProc(plat::HWND hwnd, plat::UINT msg, plat::WPARAM wParam, plat::LPARAM lParam) {
     return plat::DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
@@ -45,14 +44,13 @@ int32_t ToPixels(float twips) {
 
 } // namespace
 
-HostChild::HostChild(std::string name, plat::HWND parent, int32_t left, int32_t top,
-                     int32_t width, int32_t height)
+HostChild::HostChild(std::string name, plat::HWND parent, int32_t left, int32_t top, int32_t width,
+                     int32_t height)
     : name_(std::move(name)) {
     if (width < 0 || height < 0) plat::Raise(plat::err::InvalidPropertyValue);
     RegisterChildClass();
-    hwnd_ = plat::CreateWindowExA(0, kChildClass, name_.c_str(),
-                                  plat::WS_CHILD | plat::WS_VISIBLE, left, top, width, height,
-                                  parent);
+    hwnd_ = plat::CreateWindowExA(0, kChildClass, name_.c_str(), plat::WS_CHILD | plat::WS_VISIBLE,
+                                  left, top, width, height, parent);
     if (!hwnd_) plat::Raise(plat::err::InvalidCall, "the child window cannot be created");
     Paint();
 }
@@ -67,10 +65,18 @@ plat::RECT HostChild::Place() const {
     return place;
 }
 
-float HostChild::Left() const { return ToTwips(Place().left); }
-float HostChild::Top() const { return ToTwips(Place().top); }
-float HostChild::Width() const { return ToTwips(Place().Width()); }
-float HostChild::Height() const { return ToTwips(Place().Height()); }
+float HostChild::Left() const {
+    return ToTwips(Place().left);
+}
+float HostChild::Top() const {
+    return ToTwips(Place().top);
+}
+float HostChild::Width() const {
+    return ToTwips(Place().Width());
+}
+float HostChild::Height() const {
+    return ToTwips(Place().Height());
+}
 
 void HostChild::Move(float left, std::optional<float> top, std::optional<float> width,
                      std::optional<float> height) {
@@ -130,23 +136,22 @@ const plat::DispatchTable<HostChild>& HostChild::Table() {
                      Param("Height", vt::Variant()).Optional()})
             .Property("Visible", 8, vt::Boolean())
             .Property("BackColor", 9, TypeDesc::Color());
-    static const DispatchTable<HostChild> table =
-        Bind<HostChild>(info)
-            .Get("hWnd", &HostChild::hWnd)
-            .Get("Name", &HostChild::Name)
-            .Get("Left", &HostChild::Left)
-            .Put("Left", &HostChild::SetLeft)
-            .Get("Top", &HostChild::Top)
-            .Put("Top", &HostChild::SetTop)
-            .Get("Width", &HostChild::Width)
-            .Put("Width", &HostChild::SetWidth)
-            .Get("Height", &HostChild::Height)
-            .Put("Height", &HostChild::SetHeight)
-            .Method("Move", &HostChild::MoveArgs)
-            .Get("Visible", &HostChild::Visible)
-            .Put("Visible", &HostChild::SetVisible)
-            .Get("BackColor", &HostChild::BackColor)
-            .Put("BackColor", &HostChild::SetBackColor);
+    static const DispatchTable<HostChild> table = Bind<HostChild>(info)
+                                                      .Get("hWnd", &HostChild::hWnd)
+                                                      .Get("Name", &HostChild::Name)
+                                                      .Get("Left", &HostChild::Left)
+                                                      .Put("Left", &HostChild::SetLeft)
+                                                      .Get("Top", &HostChild::Top)
+                                                      .Put("Top", &HostChild::SetTop)
+                                                      .Get("Width", &HostChild::Width)
+                                                      .Put("Width", &HostChild::SetWidth)
+                                                      .Get("Height", &HostChild::Height)
+                                                      .Put("Height", &HostChild::SetHeight)
+                                                      .Method("Move", &HostChild::MoveArgs)
+                                                      .Get("Visible", &HostChild::Visible)
+                                                      .Put("Visible", &HostChild::SetVisible)
+                                                      .Get("BackColor", &HostChild::BackColor)
+                                                      .Put("BackColor", &HostChild::SetBackColor);
     return table;
 }
 

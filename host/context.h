@@ -31,7 +31,7 @@ struct ScriptContext {
     std::optional<std::string> pendingError;
     std::vector<std::string> events;
     std::vector<EventHandler> handlers;
-    std::vector<plat::Ref<plat::Form>> forms;     // every form the script made
+    std::vector<plat::Ref<plat::Form>> forms;   // every form the script made
     std::vector<std::string> registeredClasses; // ProgIDs entered by the script
 };
 

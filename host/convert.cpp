@@ -21,7 +21,8 @@ plat::Variant ToVariant(lua_State* L, int index) {
     case LUA_TNUMBER:
         if (lua_isinteger(L, index)) {
             lua_Integer i = lua_tointeger(L, index);
-            if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
+            if (i >= std::numeric_limits<int32_t>::min() &&
+                i <= std::numeric_limits<int32_t>::max())
                 return plat::Variant(int32_t(i));
             return plat::Variant(double(i));
         }
@@ -44,7 +45,8 @@ plat::Variant ToVariant(lua_State* L, int index) {
 
 plat::Args ToArgs(lua_State* L, int first) {
     int last = lua_gettop(L);
-    while (last >= first && lua_isnil(L, last)) --last; // trailing nils: not passed at all
+    while (last >= first && lua_isnil(L, last))
+        --last; // trailing nils: not passed at all
     plat::Args args;
     for (int i = first; i <= last; ++i)
         args.push_back(lua_isnil(L, i) ? plat::Variant::Missing() : ToVariant(L, i));

@@ -20,16 +20,12 @@ namespace {
 
 // Positions of the by-reference arguments of the event, in order; every position when the
 // control does not describe the event.
-std::vector<size_t> ByRefPositions(plat::ControlSite& site, std::string_view name,
-                                   size_t count) {
+std::vector<size_t> ByRefPositions(plat::ControlSite& site, std::string_view name, size_t count) {
     std::vector<size_t> positions;
-    const plat::InterfaceInfo* events =
-        site.Control() ? site.Control()->EventInterface() : nullptr;
-    const plat::MemberInfo* event =
-        events ? events->Find(name, plat::InvokeKind::Method) : nullptr;
+    const plat::InterfaceInfo* events = site.Control() ? site.Control()->EventInterface() : nullptr;
+    const plat::MemberInfo* event = events ? events->Find(name, plat::InvokeKind::Method) : nullptr;
     for (size_t i = 0; i < count; ++i)
-        if (!event || (i < event->params.size() && event->params[i].byRef))
-            positions.push_back(i);
+        if (!event || (i < event->params.size() && event->params[i].byRef)) positions.push_back(i);
     return positions;
 }
 
@@ -54,11 +50,12 @@ void RunHandler(ScriptContext& context, plat::ControlSite& site, int function,
     lua_pushcfunction(L, PushTraceback);
     lua_rawgeti(L, LUA_REGISTRYINDEX, function);
     try {
-        for (const plat::Variant& arg : args) PushVariant(L, arg);
+        for (const plat::Variant& arg : args)
+            PushVariant(L, arg);
         if (lua_pcall(L, int(args.size()), LUA_MULTRET, top + 1) != LUA_OK) {
             const char* text = lua_tostring(L, -1);
-            context.pendingError = std::string("in the handler of ") + std::string(name) +
-                                   ": " + (text ? text : "(error)");
+            context.pendingError = std::string("in the handler of ") + std::string(name) + ": " +
+                                   (text ? text : "(error)");
         } else {
             int results = lua_gettop(L) - (top + 1);
             std::vector<size_t> byRef = ByRefPositions(site, name, args.size());
@@ -68,8 +65,8 @@ void RunHandler(ScriptContext& context, plat::ControlSite& site, int function,
             }
         }
     } catch (const std::exception& e) {
-        context.pendingError = std::string("in the handler of ") + std::string(name) + ": " +
-                               e.what();
+        context.pendingError =
+            std::string("in the handler of ") + std::string(name) + ": " + e.what();
     }
     lua_settop(L, top);
 }
@@ -81,10 +78,9 @@ void OnEvent(const std::weak_ptr<ScriptContext>& weak, plat::ControlSite& site,
     context->events.push_back(FormatEvent(name, args));
     if (!context->L || context->pendingError) return;
     std::string folded = plat::FoldCase(name);
-    auto it = std::find_if(context->handlers.begin(), context->handlers.end(),
-                           [&](const EventHandler& h) {
-                               return h.source.get() == &site && h.foldedName == folded;
-                           });
+    auto it = std::find_if(
+        context->handlers.begin(), context->handlers.end(),
+        [&](const EventHandler& h) { return h.source.get() == &site && h.foldedName == folded; });
     if (it == context->handlers.end()) return;
     plat::Ref<plat::Object> keep(&site);
     RunHandler(*context, site, it->function, name, args);
@@ -146,10 +142,9 @@ void ForgetHandlers(ScriptContext& context, plat::Form& form) {
     auto& handlers = context.handlers;
     auto onForm = [&](const EventHandler& h) {
         const auto& sites = form.Controls();
-        return std::any_of(sites.begin(), sites.end(),
-                           [&](const plat::Ref<plat::ControlSite>& s) {
-                               return s.get() == h.source.get();
-                           });
+        return std::any_of(sites.begin(), sites.end(), [&](const plat::Ref<plat::ControlSite>& s) {
+            return s.get() == h.source.get();
+        });
     };
     for (const EventHandler& h : handlers)
         if (onForm(h)) Unref(context, h);
@@ -157,7 +152,8 @@ void ForgetHandlers(ScriptContext& context, plat::Form& form) {
 }
 
 void ForgetAllHandlers(ScriptContext& context) {
-    for (const EventHandler& h : context.handlers) Unref(context, h);
+    for (const EventHandler& h : context.handlers)
+        Unref(context, h);
     context.handlers.clear();
 }
 

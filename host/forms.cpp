@@ -48,7 +48,8 @@ float Twips(double pixels) {
 void Open(lua_State* L, const plat::Ref<plat::Form>& form) {
     const auto& context = ContextOf(L);
     form->Show();
-    for (const auto& site : form->Controls()) WatchEvents(context, *site);
+    for (const auto& site : form->Controls())
+        WatchEvents(context, *site);
     context->forms.push_back(form);
     PushObject(L, form);
 }
@@ -65,8 +66,7 @@ int NewForm(lua_State* L) {
         lua_istable(L, 1) ? FieldString(L, 1, "Caption") : std::nullopt;
 
     auto form = plat::MakeRef<HostForm>(fontName.has_value());
-    if (fontName)
-        form->SetFont(plat::MakeRef<plat::StdFont>(*fontName, number("FontSize", 8)));
+    if (fontName) form->SetFont(plat::MakeRef<plat::StdFont>(*fontName, number("FontSize", 8)));
     form->SetAmbientUserMode(userMode);
     form->Move(Twips(number("Left", 0)), Twips(number("Top", 0)), Twips(number("Width", 320)),
                Twips(number("Height", 240)));

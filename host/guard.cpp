@@ -43,8 +43,8 @@ const char* TypeOf(lua_State* L, int index) {
 }
 
 [[noreturn]] void BadArgument(lua_State* L, int index, const char* function, const char* want) {
-    throw ScriptError(std::string("bad argument #") + std::to_string(index) + " to '" +
-                      function + "' (" + want + " expected, got " + TypeOf(L, index) + ")");
+    throw ScriptError(std::string("bad argument #") + std::to_string(index) + " to '" + function +
+                      "' (" + want + " expected, got " + TypeOf(L, index) + ")");
 }
 
 int32_t ToInt32(double value, int index, const char* function) {
@@ -109,8 +109,8 @@ plat::VbError VbErrorOf(lua_State* L, int index, int32_t fallback) {
         }
     }
     const char* text = lua_tostring(L, index);
-    return plat::VbError(fallback, text ? text : std::string("(error object is a ") +
-                                                     TypeOf(L, index) + " value)");
+    return plat::VbError(
+        fallback, text ? text : std::string("(error object is a ") + TypeOf(L, index) + " value)");
 }
 
 std::string CheckString(lua_State* L, int index, const char* function) {

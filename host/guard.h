@@ -27,8 +27,7 @@ class ScriptError : public std::runtime_error {
 // A run-time error about one member by name; its Lua value also names the member.
 class MemberError : public plat::VbError {
   public:
-    MemberError(int32_t number, std::string member)
-        : VbError(number), member_(std::move(member)) {}
+    MemberError(int32_t number, std::string member) : VbError(number), member_(std::move(member)) {}
     const std::string& member() const noexcept { return member_; }
 
   private:

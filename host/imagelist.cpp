@@ -31,11 +31,12 @@ const plat::DispatchTable<ListImage>& ListImage::Table() {
             .Get("Index", 2, vt::Long())
             .Get("Picture", 3, TypeDesc::Picture())
             .Method("ExtractIcon", 4, TypeDesc::Picture());
-    static const DispatchTable<ListImage> table = Bind<ListImage>(info)
-                                                      .Get("Key", &ListImage::Key)
-                                                      .Get("Index", &ListImage::Index)
-                                                      .Get("Picture", &ListImage::Picture)
-                                                      .Method("ExtractIcon", &ListImage::ExtractIcon);
+    static const DispatchTable<ListImage> table =
+        Bind<ListImage>(info)
+            .Get("Key", &ListImage::Key)
+            .Get("Index", &ListImage::Index)
+            .Get("Picture", &ListImage::Picture)
+            .Method("ExtractIcon", &ListImage::ExtractIcon);
     return table;
 }
 
@@ -104,14 +105,14 @@ int NewImageList(lua_State* L) {
     while (lua_next(L, 1)) {
         if (lua_type(L, -2) == LUA_TSTRING)
             keyed.emplace_back(lua_tostring(L, -2), PictureAt(L, -1));
-        else if (!lua_isinteger(L, -2) || lua_tointeger(L, -2) < 1 ||
-                 lua_tointeger(L, -2) > count)
+        else if (!lua_isinteger(L, -2) || lua_tointeger(L, -2) < 1 || lua_tointeger(L, -2) > count)
             throw ScriptError("NewImageList: keys must be texts");
         lua_pop(L, 1);
     }
     std::sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [key, picture] : keyed) list->Add(key, picture);
+    for (auto& [key, picture] : keyed)
+        list->Add(key, picture);
     PushObject(L, list);
     return 1;
 }

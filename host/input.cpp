@@ -18,8 +18,8 @@ plat::MouseButton ButtonArg(lua_State* L, int index, const char* function) {
     if (name == "left") return plat::MouseButton::Left;
     if (name == "right") return plat::MouseButton::Right;
     if (name == "middle") return plat::MouseButton::Middle;
-    throw ScriptError(std::string("bad argument #") + std::to_string(index) + " to '" +
-                      function + "' (\"left\", \"right\" or \"middle\" expected)");
+    throw ScriptError(std::string("bad argument #") + std::to_string(index) + " to '" + function +
+                      "' (\"left\", \"right\" or \"middle\" expected)");
 }
 
 int MouseMove(lua_State* L) {

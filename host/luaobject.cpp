@@ -114,9 +114,11 @@ plat::Variant LuaObject::Invoke(plat::DispId id, plat::InvokeKind kind, plat::Ar
         return ToVariant(L, -1);
     }
     lua_pushvalue(L, table); // self
-    for (const plat::Variant& arg : args) PushVariant(L, arg);
+    for (const plat::Variant& arg : args)
+        PushVariant(L, arg);
     // No message handler: the error value itself tells the number.
-    if (lua_pcall(L, int(args.size()) + 1, 1, 0) != LUA_OK) throw VbErrorOf(L, -1, kAutomationError);
+    if (lua_pcall(L, int(args.size()) + 1, 1, 0) != LUA_OK)
+        throw VbErrorOf(L, -1, kAutomationError);
     return ToVariant(L, -1);
 }
 
@@ -128,7 +130,8 @@ int RegisterObject(lua_State* L) {
     if (progId.empty()) throw ScriptError("RegisterObject: empty ProgID");
     std::shared_ptr<ScriptContext> context = ContextOf(L);
     lua_pushvalue(L, 2);
-    auto entry = std::make_shared<ScriptClass>(ScriptClass{context, luaL_ref(L, LUA_REGISTRYINDEX)});
+    auto entry =
+        std::make_shared<ScriptClass>(ScriptClass{context, luaL_ref(L, LUA_REGISTRYINDEX)});
     plat::RegisterClass(progId, plat::Guid{}, [entry, progId]() -> plat::Ref<plat::Object> {
         return plat::MakeRef<LuaObject>(entry->context, entry->table, progId);
     });
@@ -144,7 +147,8 @@ void OpenLuaObjects(lua_State* L) {
 }
 
 void UnregisterScriptClasses(ScriptContext& context) {
-    for (const std::string& progId : context.registeredClasses) plat::UnregisterClass(progId);
+    for (const std::string& progId : context.registeredClasses)
+        plat::UnregisterClass(progId);
     context.registeredClasses.clear();
 }
 

@@ -69,12 +69,10 @@ int NewFont(lua_State* L) {
 } // namespace
 
 void OpenObjects(lua_State* L) {
-    const luaL_Reg functions[] = {{"CreateObject", Guarded<CreateObject>},
-                                  {"LoadPicture", Guarded<LoadPicture>},
-                                  {"NewPicture", Guarded<NewPicture>},
-                                  {"NewIcon", Guarded<NewIcon>},
-                                  {"NewFont", Guarded<NewFont>},
-                                  {nullptr, nullptr}};
+    const luaL_Reg functions[] = {
+        {"CreateObject", Guarded<CreateObject>}, {"LoadPicture", Guarded<LoadPicture>},
+        {"NewPicture", Guarded<NewPicture>},     {"NewIcon", Guarded<NewIcon>},
+        {"NewFont", Guarded<NewFont>},           {nullptr, nullptr}};
     luaL_setfuncs(L, functions, 0);
     PushObject(L, nullptr);
     lua_setfield(L, -2, "Nothing");

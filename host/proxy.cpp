@@ -35,8 +35,8 @@ const plat::InterfaceInfo* InfoFor(plat::Object& object, std::string_view name) 
     if (auto* site = dynamic_cast<plat::ControlSite*>(&object)) {
         plat::UserControl* control = site->Control();
         plat::DispId viaSite = 0, viaControl = 0;
-        if (control && site->GetIDOfName(name, viaSite) &&
-            control->GetIDOfName(name, viaControl) && viaSite == viaControl)
+        if (control && site->GetIDOfName(name, viaSite) && control->GetIDOfName(name, viaControl) &&
+            viaSite == viaControl)
             return control->TypeInfo();
         return nullptr;
     }
@@ -114,10 +114,9 @@ int IndexBody(lua_State* L) {
     case MemberKind::IndexedProperty:
         lua_pushvalue(L, 1);
         lua_pushvalue(L, 2);
-        lua_pushcclosure(L,
-                         member.kind == MemberKind::Method ? Guarded<MethodBody>
-                                                           : Guarded<IndexedGetBody>,
-                         2);
+        lua_pushcclosure(
+            L, member.kind == MemberKind::Method ? Guarded<MethodBody> : Guarded<IndexedGetBody>,
+            2);
         return 1;
     case MemberKind::Property:
         break;

@@ -22,10 +22,10 @@ KeyPath ParseKeyPath(const std::string& path) {
     static const struct {
         const char* name;
         plat::HKEY root;
-    } roots[] = {{"HKEY_CLASSES_ROOT", plat::HKEY_CLASSES_ROOT}, {"HKCR", plat::HKEY_CLASSES_ROOT},
-                 {"HKEY_CURRENT_USER", plat::HKEY_CURRENT_USER}, {"HKCU", plat::HKEY_CURRENT_USER},
-                 {"HKEY_LOCAL_MACHINE", plat::HKEY_LOCAL_MACHINE},
-                 {"HKLM", plat::HKEY_LOCAL_MACHINE}};
+    } roots[] = {
+        {"HKEY_CLASSES_ROOT", plat::HKEY_CLASSES_ROOT},   {"HKCR", plat::HKEY_CLASSES_ROOT},
+        {"HKEY_CURRENT_USER", plat::HKEY_CURRENT_USER},   {"HKCU", plat::HKEY_CURRENT_USER},
+        {"HKEY_LOCAL_MACHINE", plat::HKEY_LOCAL_MACHINE}, {"HKLM", plat::HKEY_LOCAL_MACHINE}};
     size_t slash = path.find('\\');
     std::string rootName = path.substr(0, slash);
     for (const auto& root : roots)
@@ -57,10 +57,14 @@ int RegSet(lua_State* L) {
         throw ScriptError("bad argument #3 to 'RegSet' (string or number expected)");
     plat::DWORD type = number ? plat::REG_DWORD : plat::REG_SZ;
     if (typeName) {
-        if (*typeName == "REG_SZ") type = plat::REG_SZ;
-        else if (*typeName == "REG_EXPAND_SZ") type = plat::REG_EXPAND_SZ;
-        else if (*typeName == "REG_DWORD") type = plat::REG_DWORD;
-        else throw ScriptError("RegSet: unknown value type " + *typeName);
+        if (*typeName == "REG_SZ")
+            type = plat::REG_SZ;
+        else if (*typeName == "REG_EXPAND_SZ")
+            type = plat::REG_EXPAND_SZ;
+        else if (*typeName == "REG_DWORD")
+            type = plat::REG_DWORD;
+        else
+            throw ScriptError("RegSet: unknown value type " + *typeName);
     }
     std::vector<uint8_t> data;
     if (type == plat::REG_DWORD) {
@@ -69,7 +73,8 @@ int RegSet(lua_State* L) {
             value > UINT32_MAX)
             throw ScriptError("RegSet: a REG_DWORD value must be a 32-bit integer");
         uint32_t bits = uint32_t(value);
-        for (int i = 0; i < 4; ++i) data.push_back(uint8_t(bits >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            data.push_back(uint8_t(bits >> (8 * i)));
     } else {
         std::string text = lua_tostring(L, 3);
         data.assign(text.begin(), text.end());
@@ -110,7 +115,8 @@ int RegGet(lua_State* L) {
     data.resize(size);
     if (type == plat::REG_DWORD && data.size() == 4) {
         uint32_t bits = 0;
-        for (int i = 0; i < 4; ++i) bits |= uint32_t(data[size_t(i)]) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            bits |= uint32_t(data[size_t(i)]) << (8 * i);
         lua_pushinteger(L, lua_Integer(bits));
     } else {
         size_t length = data.size();
@@ -128,8 +134,8 @@ int RegDelete(lua_State* L) {
     plat::LSTATUS status;
     if (name) {
         OpenKey open;
-        status = plat::RegOpenKeyExA(key.root, key.subKey.c_str(), 0, plat::KEY_SET_VALUE,
-                                     &open.key);
+        status =
+            plat::RegOpenKeyExA(key.root, key.subKey.c_str(), 0, plat::KEY_SET_VALUE, &open.key);
         if (status == plat::ERROR_SUCCESS) status = plat::RegDeleteValueA(open.key, name->c_str());
     } else {
         status = plat::RegDeleteKeyA(key.root, key.subKey.c_str());

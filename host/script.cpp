@@ -66,7 +66,8 @@ bool Run(lua_State* L, const std::string& path, const std::vector<std::string>& 
     lua_pushcfunction(L, PushTraceback);
     int handler = lua_gettop(L);
     if (luaL_loadfile(L, path.c_str()) != LUA_OK) return false;
-    for (const std::string& a : args) lua_pushlstring(L, a.data(), a.size());
+    for (const std::string& a : args)
+        lua_pushlstring(L, a.data(), a.size());
     return lua_pcall(L, int(args.size()), 0, handler) == LUA_OK;
 }
 

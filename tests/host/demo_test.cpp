@@ -18,8 +18,9 @@ TEST(HostDemo, RunsAndWritesItsScreenshots) {
     r = runner.Run({TAVRIN_DEMO_SCRIPT, runner.Dir().path()});
     ASSERT_EQ(r.status, 0) << Describe(r);
     EXPECT_EQ(r.err, "") << "the demo shows no error reports";
-    for (const char* name : {"menus.png", "menu-blue.png", "menu-silver.png", "menu-olive.png",
-                             "loaded-olive.png", "interaction.png", "scrollbar.png", "scrolled.png"})
+    for (const char* name :
+         {"menus.png", "menu-blue.png", "menu-silver.png", "menu-olive.png", "loaded-olive.png",
+          "interaction.png", "scrollbar.png", "scrolled.png"})
         EXPECT_NE(r.out.find(runner.Dir() / name), std::string::npos) << name << "\n" << r.out;
     EXPECT_NE(r.out.find("GroupCollapse(2,\"files\",false)"), std::string::npos) << r.out;
 

@@ -51,8 +51,10 @@ TEST(HostRun, MissingScriptIsAnError) {
 }
 
 TEST(HostRun, CommandLineMistakesShowTheUsage) {
-    for (std::vector<std::string> args :
-         {std::vector<std::string>{}, {"--register"}, {"--unregister", "a", "b"}, {"--frobnicate"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{},
+                                          {"--register"},
+                                          {"--unregister", "a", "b"},
+                                          {"--frobnicate"}}) {
         ScriptRunner runner;
         auto r = runner.Run(args);
         EXPECT_EQ(r.status, 2) << Describe(r);

@@ -29,14 +29,16 @@ RunResult ScriptRunner::Run(const std::vector<std::string>& args) {
     std::vector<std::string> strings{TAVRIN_HOST_EXE};
     strings.insert(strings.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (std::string& s : strings) argv.push_back(s.data());
+    for (std::string& s : strings)
+        argv.push_back(s.data());
     argv.push_back(nullptr);
 
     std::vector<std::string> env{"TAVRIN_REGISTRY=" + Registry()};
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "TAVRIN_REGISTRY=", 16) != 0) env.emplace_back(*e);
     std::vector<char*> envp;
-    for (std::string& s : env) envp.push_back(s.data());
+    for (std::string& s : env)
+        envp.push_back(s.data());
     envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
