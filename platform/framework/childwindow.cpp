@@ -16,7 +16,9 @@ void ChildWindowControl::PlacementChanged() {
 }
 
 void ChildWindowControl::SetVisible(bool visible) {
+    const bool appearing = visible && !visible_;
     visible_ = visible;
+    if (hwnd_ && appearing) BecomingVisible();
     if (hwnd_) ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
 }
 

@@ -30,6 +30,8 @@ class ChildWindowControl : public Control, public MouseTarget, public Placed {
     void ResetProperties() override;
     // The window now exists with the current place: draw what the control shows.
     virtual void WindowCreated() {}
+    // Visible has just been set to true on a window that exists, before it shows.
+    virtual void BecomingVisible() {}
     // Extra window styles (a border).
     virtual DWORD WindowStyle() const { return 0; }
     // Takes the design element's place, size and pointer (a new control-array element).

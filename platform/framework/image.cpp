@@ -18,6 +18,11 @@ void Image::SetPicture(Ref<StdPicture> picture) {
 
 void Image::Paint() {
     if (!hwnd_) return;
+    if (!Visible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
     CopyParentBackground();
     if (picture_->Type() != PictureType::None) PaintPicture(*picture_, 0, 0);
 }
@@ -25,6 +30,10 @@ void Image::Paint() {
 void Image::WindowCreated() {
     ApplySurfaceProperties();
     Paint();
+}
+
+void Image::BecomingVisible() {
+    if (stale_) Paint();
 }
 
 void Image::ResetProperties() {

@@ -3,7 +3,10 @@
 // whenever a picture is set. It has mouse events and Click but no handle for the library's
 // code. Where the picture is transparent (and everywhere for an empty image) the image
 // shows its container's surface as it was when the image was last painted; the image
-// paints again when the picture changes and when a form paints its background anew.
+// paints again when the picture changes and when a form paints its background anew. A
+// hidden image (Visible false) puts that painting off until it is made visible: nothing
+// shows or composes it meanwhile, and a scratch image whose picture changes often costs
+// only the change of size.
 
 #include "automation/picture.h"
 #include "framework/childwindow.h"
@@ -27,13 +30,16 @@ class Image : public ChildWindowControl, protected DrawingSurface {
 
   protected:
     void WindowCreated() override;
+    void BecomingVisible() override;
     void ResetProperties() override;
     HWND SurfaceWindow() const override { return hwnd_; }
 
   private:
+    // Paints now when visible; otherwise notes that the window shows an older state.
     void Paint();
 
     Ref<StdPicture> picture_;
+    bool stale_ = false; // hidden since a paint was put off
 };
 
 } // namespace plat

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace plat {
 
@@ -24,6 +26,8 @@ __extension__ typedef __int128 Wide;
 
 // Longest run a blit accepts on either side; longer ones draw nothing.
 constexpr int64_t kMaxBlitRun = int64_t(1) << 28;
+
+bool InRange(int64_t v, int32_t size) { return v >= 0 && v < size; }
 
 bool Inside(const RECT& r, int32_t x, int32_t y) {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -65,6 +69,25 @@ int64_t Sample(const Axis& a, int64_t i) {
     int64_t j = ((2 * i + 1) * a.sn) / (2 * a.dn); // runs are short enough for 64 bits
     if (a.mirror) j = a.sn - 1 - j;
     return a.s + j;
+}
+
+// The axes of a blit and the destination pixels inside the clip; none when nothing draws.
+struct Plan {
+    Axis ax, ay;
+    int64_t x0, x1, y0, y1;
+};
+
+std::optional<Plan> Prepare(const RECT& clip, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
+                            const PixelView& src, int32_t sx, int32_t sy, int32_t sw,
+                            int32_t sh) {
+    if (dw == 0 || dh == 0 || sw == 0 || sh == 0 || !src.pixels) return std::nullopt;
+    const Axis ax = Normalise(dx, dw, sx, sw), ay = Normalise(dy, dh, sy, sh);
+    if (ax.dn > kMaxBlitRun || ax.sn > kMaxBlitRun || ay.dn > kMaxBlitRun || ay.sn > kMaxBlitRun)
+        return std::nullopt;
+    Plan p{ax, ay, std::max<int64_t>(ax.d, clip.left), std::min<int64_t>(ax.d + ax.dn, clip.right),
+           std::max<int64_t>(ay.d, clip.top), std::min<int64_t>(ay.d + ay.dn, clip.bottom)};
+    if (p.x0 >= p.x1 || p.y0 >= p.y1) return std::nullopt;
+    return p;
 }
 } // namespace
 
@@ -128,21 +151,48 @@ void Painter::FillBox(int32_t x0, int32_t y0, int32_t x1, int32_t y1, COLORREF c
          c);
 }
 
-void Painter::Blit(int32_t dx, int32_t dy, int32_t dw, int32_t dh, const PixelView& src,
-                   int32_t sx, int32_t sy, int32_t sw, int32_t sh, const RopRow& rop) {
-    if (dw == 0 || dh == 0 || sw == 0 || sh == 0 || !src.pixels) return;
-    const Axis ax = Normalise(dx, dw, sx, sw), ay = Normalise(dy, dh, sy, sh);
-    if (ax.dn > kMaxBlitRun || ax.sn > kMaxBlitRun || ay.dn > kMaxBlitRun || ay.sn > kMaxBlitRun)
-        return;
-    // The destination pixels inside the clip.
-    const int64_t x0 = std::max<int64_t>(ax.d, clip_.left);
-    const int64_t x1 = std::min<int64_t>(ax.d + ax.dn, clip_.right);
-    const int64_t y0 = std::max<int64_t>(ay.d, clip_.top);
-    const int64_t y1 = std::min<int64_t>(ay.d + ay.dn, clip_.bottom);
+namespace {
+// How one destination row combines with its source, decided once per call.
+template <bool kCopy>
+uint32_t Combine(const RopRow& rop, uint32_t s, uint32_t d) {
+    if constexpr (kCopy) return s & 0xFFFFFF;
+    else return ApplyRop(rop, s, d);
+}
+
+// One destination row of n pixels; col(i) is the source column of pixel i, always inside
+// the source row.
+template <bool kCopy, bool kAlpha, class Col>
+void BlitRow(uint32_t* out, int64_t n, const uint32_t* srcRow, const uint8_t* alphaRow,
+             Col col, const RopRow& rop) {
+    for (int64_t i = 0; i < n; ++i) {
+        const int64_t c = col(i);
+        if constexpr (kAlpha) {
+            const uint32_t alpha = alphaRow[c];
+            if (alpha == 0) continue;
+            const uint32_t result = Combine<kCopy>(rop, srcRow[c], out[i]);
+            out[i] = alpha == 255 ? result : Blend(result, out[i], alpha);
+        } else {
+            out[i] = Combine<kCopy>(rop, srcRow[c], out[i]);
+        }
+    }
+}
+
+bool IsCopy(const RopRow& rop) {
+    return rop.andS == 0 && rop.andC == 0 && rop.xorS == 0xFFFFFF && rop.xorC == 0;
+}
+} // namespace
+
+void BlitEachPixel(Surface& surface, const RECT& clip, int32_t dx, int32_t dy, int32_t dw,
+                   int32_t dh, const PixelView& src, int32_t sx, int32_t sy, int32_t sw,
+                   int32_t sh, const RopRow& rop) {
+    const auto plan = Prepare(Intersect(clip, {0, 0, surface.Width(), surface.Height()}), dx, dy,
+                              dw, dh, src, sx, sy, sw, sh);
+    if (!plan) return;
+    const auto& [ax, ay, x0, x1, y0, y1] = *plan;
     for (int64_t y = y0; y < y1; ++y) {
         const int64_t srcY = Sample(ay, y - ay.d);
         if (srcY < 0 || srcY >= src.height) continue;
-        uint32_t* row = surface_.Row(int32_t(y));
+        uint32_t* row = surface.Row(int32_t(y));
         for (int64_t x = x0; x < x1; ++x) {
             const int64_t srcX = Sample(ax, x - ax.d);
             if (srcX < 0 || srcX >= src.width) continue;
@@ -152,6 +202,64 @@ void Painter::Blit(int32_t dx, int32_t dy, int32_t dw, int32_t dh, const PixelVi
             row[x] = alpha == 255 ? result : Blend(result, row[x], alpha);
         }
     }
+}
+
+void Painter::Blit(int32_t dx, int32_t dy, int32_t dw, int32_t dh, const PixelView& src,
+                   int32_t sx, int32_t sy, int32_t sw, int32_t sh, const RopRow& rop) {
+    const auto plan = Prepare(clip_, dx, dy, dw, dh, src, sx, sy, sw, sh);
+    if (!plan) return;
+    const Axis& ax = plan->ax;
+    const Axis& ay = plan->ay;
+    int64_t x0 = plan->x0, x1 = plan->x1;
+    const int64_t y0 = plan->y0, y1 = plan->y1;
+
+    // Columns: unscaled and unmirrored, the source column is the destination one shifted;
+    // otherwise each column's source is computed once for all rows. Either way the columns
+    // whose source lies inside the image form one run (the sampling is monotonic), so the
+    // others are cut off here once.
+    const bool straight = ax.sn == ax.dn && !ax.mirror;
+    const int64_t shift = ax.s - ax.d; // straight: source column of destination column x
+    std::vector<int32_t> cols;
+    if (straight) {
+        x0 = std::max<int64_t>(x0, -shift);
+        x1 = std::min<int64_t>(x1, src.width - shift);
+    } else {
+        while (x0 < x1 && !InRange(Sample(ax, x0 - ax.d), src.width)) ++x0;
+        while (x1 > x0 && !InRange(Sample(ax, x1 - 1 - ax.d), src.width)) --x1;
+        cols.resize(size_t(std::max<int64_t>(x1 - x0, 0)));
+        for (size_t i = 0; i < cols.size(); ++i)
+            cols[i] = int32_t(Sample(ax, x0 + int64_t(i) - ax.d));
+    }
+    if (x0 >= x1) return;
+    const int64_t n = x1 - x0;
+
+    const auto rows = [&](auto kernel) {
+        for (int64_t y = y0; y < y1; ++y) {
+            const int64_t srcY = Sample(ay, y - ay.d);
+            if (!InRange(srcY, src.height)) continue;
+            const size_t offset = size_t(srcY) * size_t(src.width);
+            const uint8_t* alphaRow = src.alpha ? src.alpha + offset : nullptr;
+            kernel(surface_.Row(int32_t(y)) + x0, src.pixels + offset, alphaRow);
+        }
+    };
+    const auto run = [&]<bool kCopy, bool kAlpha>() {
+        if (straight) {
+            const int64_t first = x0 + shift;
+            rows([&](uint32_t* out, const uint32_t* s, const uint8_t* a) {
+                BlitRow<kCopy, kAlpha>(out, n, s, a, [first](int64_t i) { return first + i; }, rop);
+            });
+        } else {
+            const int32_t* col = cols.data();
+            rows([&](uint32_t* out, const uint32_t* s, const uint8_t* a) {
+                BlitRow<kCopy, kAlpha>(out, n, s, a, [col](int64_t i) { return col[i]; }, rop);
+            });
+        }
+    };
+    const bool copy = IsCopy(rop), alpha = src.alpha != nullptr;
+    if (copy && !alpha) run.template operator()<true, false>();
+    else if (copy) run.template operator()<true, true>();
+    else if (!alpha) run.template operator()<false, false>();
+    else run.template operator()<false, true>();
 }
 
 void Painter::Mask(int32_t x, int32_t y, const uint8_t* mask, int32_t width, int32_t height,

@@ -53,4 +53,10 @@ private:
     RECT clip_;
 };
 
+// Painter::Blit onto `surface` clipped to `clip`, computed pixel by pixel by the sampling
+// rule with no shortcuts: slow, the reference Painter::Blit's row paths must match exactly.
+void BlitEachPixel(Surface& surface, const RECT& clip, int32_t dx, int32_t dy, int32_t dw,
+                   int32_t dh, const PixelView& src, int32_t sx, int32_t sy, int32_t sw,
+                   int32_t sh, const RopRow& rop);
+
 } // namespace plat

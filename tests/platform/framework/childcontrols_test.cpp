@@ -7,6 +7,7 @@
 #include "framework/label.h"
 #include "framework/picturebox.h"
 #include "framework/timer.h"
+#include "gdi/compose.h"
 #include "gdi/fontSpec.h"
 #include "gdi/text.h"
 #include "win32/clock.h"
@@ -111,6 +112,27 @@ TEST_F(ChildControlsTest, ImageTakesThePictureSize) {
     h->img.SetPicture(nullptr); // the empty picture: the size stays
     EXPECT_EQ(h->img.Picture()->Type(), PictureType::None);
     EXPECT_FLOAT_EQ(h->img.Height(), 38);
+}
+
+TEST_F(ChildControlsTest, HiddenImagePaintsWhenShownWithTheBackgroundBeneathItThen) {
+    Ref<Holder> h = SiteHolder();
+    h->img.Move(5, 5, 2, 1);
+    h->img.SetVisible(false);
+    auto picture = MakeRef<StdPicture>(PictureType::Bitmap, 2, 1, 0x0000FF);
+    picture->Alpha() = {255, 0}; // the right pixel shows the container
+    h->img.SetPicture(picture);
+    h->BoxFilled(0, 0, 20, 20, 0x00FF00); // the container changes while the image is hidden
+    h->img.SetVisible(true);
+    const Surface shown = ComposeWindow(h->img.Window());
+    ASSERT_EQ(shown.Width(), 2);
+    EXPECT_EQ(shown.At(0, 0), 0x0000FFu);
+    EXPECT_EQ(shown.At(1, 0), 0x00FF00u);
+
+    // Hidden again, a new picture: shown, it is the new one.
+    h->img.SetVisible(false);
+    h->img.SetPicture(MakeRef<StdPicture>(PictureType::Bitmap, 2, 1, 0xFF0000));
+    h->img.SetVisible(true);
+    EXPECT_EQ(ComposeWindow(h->img.Window()).At(1, 0), 0xFF0000u);
 }
 
 TEST_F(ChildControlsTest, TimerTicksOnlyWhileEnabledWithAnInterval) {
