@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <mutex>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -85,9 +86,10 @@ bool OnPath(const std::string& name) {
     std::string_view rest = path ? path : "/usr/bin:/bin";
     while (true) {
         size_t colon = rest.find(':');
-        std::string dir(rest.substr(0, colon));
-        if (dir.empty()) dir = ".";
-        std::string candidate = dir + "/" + name;
+        const std::string_view entry = rest.substr(0, colon); // an empty entry is "."
+        const std::filesystem::path dir = entry.empty() ? std::filesystem::path(".")
+                                                        : std::filesystem::path(entry);
+        const std::string candidate = (dir / name).string();
         if (access(candidate.c_str(), X_OK) == 0 && !IsDirectory(candidate)) return true;
         if (colon == std::string_view::npos) return false;
         rest.remove_prefix(colon + 1);

@@ -6,9 +6,12 @@ namespace artwork {
 namespace {
 
 void Append(std::string& out, const char* format, auto... values) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, values...);
-    out += buffer;
+    const int n = std::snprintf(nullptr, 0, format, values...);
+    if (n <= 0) return;
+    std::string text(size_t(n) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, values...);
+    text.resize(size_t(n));
+    out += text;
 }
 
 // One constant array of a picture's values, a line per row.
