@@ -177,6 +177,16 @@ void BlitRow(uint32_t* out, int64_t n, const uint32_t* srcRow, const uint8_t* al
     }
 }
 
+// One destination row of n pixels from one source pixel (a single column stretched).
+template <bool kCopy, bool kAlpha>
+void SpreadRow(uint32_t* out, int64_t n, uint32_t source, uint32_t alpha, const RopRow& rop) {
+    if (kAlpha && alpha == 0) return;
+    for (int64_t i = 0; i < n; ++i) {
+        const uint32_t result = Combine<kCopy>(rop, source, out[i]);
+        out[i] = !kAlpha || alpha == 255 ? result : Blend(result, out[i], alpha);
+    }
+}
+
 bool IsCopy(const RopRow& rop) {
     return rop.andS == 0 && rop.andC == 0 && rop.xorS == 0xFFFFFF && rop.xorC == 0;
 }
@@ -214,7 +224,8 @@ void Painter::Blit(int32_t dx, int32_t dy, int32_t dw, int32_t dh, const PixelVi
     const int64_t y0 = plan->y0, y1 = plan->y1;
 
     // Columns: unscaled and unmirrored, the source column is the destination one shifted;
-    // otherwise each column's source is computed once for all rows. Either way the columns
+    // otherwise each column's source is computed once for all rows (and a row that takes
+    // one source pixel throughout is that pixel spread). Either way the columns
     // whose source lies inside the image form one run (the sampling is monotonic), so the
     // others are cut off here once.
     const bool straight = ax.sn == ax.dn && !ax.mirror;
@@ -248,6 +259,11 @@ void Painter::Blit(int32_t dx, int32_t dy, int32_t dw, int32_t dh, const PixelVi
             rows([&](uint32_t* out, const uint32_t* s, const uint8_t* a) {
                 BlitRow<kCopy, kAlpha>(out, n, s, a, [first](int64_t i) { return first + i; }, rop);
             });
+        } else if (cols.front() == cols.back()) {
+            const int32_t c = cols.front();
+            rows([&](uint32_t* out, const uint32_t* s, const uint8_t* a) {
+                SpreadRow<kCopy, kAlpha>(out, n, s[c], kAlpha ? a[c] : 255, rop);
+            });
         } else {
             const int32_t* col = cols.data();
             rows([&](uint32_t* out, const uint32_t* s, const uint8_t* a) {
@@ -265,10 +281,13 @@ void Painter::Blit(int32_t dx, int32_t dy, int32_t dw, int32_t dh, const PixelVi
 void Painter::Mask(int32_t x, int32_t y, const uint8_t* mask, int32_t width, int32_t height,
                    COLORREF c) {
     const RECT area = Intersect({x, y, x + width, y + height}, clip_);
-    for (int32_t py = area.top; py < area.bottom; ++py)
-        for (int32_t px = area.left; px < area.right; ++px)
-            if (mask[size_t(py - y) * size_t(width) + size_t(px - x)])
-                surface_.Set(px, py, c);
+    const uint32_t ink = c & 0xFFFFFF;
+    for (int32_t py = area.top; py < area.bottom; ++py) {
+        const uint8_t* cover = mask + size_t(py - y) * size_t(width) + size_t(area.left - x);
+        uint32_t* row = surface_.Row(py);
+        for (int32_t px = area.left; px < area.right; ++px, ++cover)
+            if (*cover) row[px] = ink;
+    }
 }
 
 } // namespace plat

@@ -133,3 +133,30 @@ TEST(PainterBlit, RandomRectanglesMatchThePixelByPixelReference) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PainterMask, InkLandsOnlyWhereCoveredAndInsideTheClip) {
+    constexpr int32_t w = 5, h = 4;
+    std::vector<uint8_t> mask(w * h);
+    std::mt19937 random(7);
+    for (uint8_t& m : mask) m = random() % 3 == 0 ? 0 : uint8_t(random());
+    const RECT clip{2, 1, 20, 15};
+    const POINT places[] = {{-3, -2}, {-1, 5}, {18, 13}, {21, 3}, {8, -3}, {8, 14}, {6, 6}};
+    for (const POINT& at : places) {
+        Surface s = Background(3);
+        const Surface before = s;
+        Painter(s, clip).Mask(at.x, at.y, mask.data(), w, h, 0xFF123456);
+        for (int32_t y = 0; y < kSurfaceH; ++y)
+            for (int32_t x = 0; x < kSurfaceW; ++x) {
+                const int32_t mx = x - at.x, my = y - at.y;
+                const bool inked = x >= clip.left && x < clip.right && y >= clip.top &&
+                                   y < clip.bottom && mx >= 0 && mx < w && my >= 0 && my < h &&
+                                   mask[size_t(my * w + mx)] != 0;
+                EXPECT_EQ(s.At(x, y), inked ? 0x123456u : before.At(x, y))
+                    << "mask at " << at.x << ", " << at.y << ", pixel " << x << ", " << y;
+            }
+    }
+}
+
+} // namespace
