@@ -78,8 +78,7 @@ void xpSideMenu::DrawItems(const plat::Variant& vGroup) {
             if (!icon) return;
             imgTemp.SetPicture(icon);
             iconHeight = imgTemp.Height();
-            // A negative IconSize draws no icon and takes no room beside the text.
-            iconWidth = size == 0 ? imgTemp.Width() : size > 0 ? float(size) : 0.0f;
+            iconWidth = size == 0 ? imgTemp.Width() : float(size);
             textLeft = x + 3 + iconWidth;
         });
         trap(70, [&] {
@@ -88,7 +87,9 @@ void xpSideMenu::DrawItems(const plat::Variant& vGroup) {
                                                                               : it.get_ForeColor());
         });
         trap(80, [&] {
-            if (iconHeight != 0 && size != 0) iconHeight = size > 0 ? float(size) : 0.0f;
+            // A negative IconSize leaves the row to the text and draws no icon (below), while
+            // the text moves left by it like beside any sized icon.
+            if (iconHeight != 0 && size != 0) iconHeight = float(size);
         });
         trap(90, [&] {
             const float textHeight = box->TextHeight("A");

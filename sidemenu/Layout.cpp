@@ -80,7 +80,7 @@ void xpSideMenu::CheckHeightScroll() {
         });
         trap(40, [&] {
             if (!Must(group).get_Visible()) return;
-            y = y + HeaderHeight;
+            y = plat::CLng(double(y) + HeaderHeight); // 32-bit sums raise Overflow (6)
             double sum = double(y) + (group->get_Expanded() ? double(group->get_OrHeight()) : 0.0) +
                          double(GroupDistance_);
             y = plat::CLng(sum);
@@ -88,7 +88,7 @@ void xpSideMenu::CheckHeightScroll() {
         });
     }
     trap(50, [&] {
-        if (visibleSeen) y = y - GroupDistance_ + OffsetBottom_;
+        if (visibleSeen) y = plat::CLng(double(y) - GroupDistance_ + OffsetBottom_);
     });
     trap(60, [&] {
         plat::ControlSite& bar = VS.Extender();

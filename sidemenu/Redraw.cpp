@@ -42,7 +42,8 @@ void xpSideMenu::Redraw() {
             if (index > count) body->SetVisible(false);
     });
     if (!trap || count == 0) return;
-    trap(0, [&] { CurrentTop = float(OffsetTop_ - plat::CLng(VS.Late().Get("Value"))); });
+    // The 32-bit difference raises Overflow (6) rather than wrap round.
+    trap(0, [&] { CurrentTop = float(plat::CLng(double(OffsetTop_) - plat::CDbl(VS.Late().Get("Value")))); });
     trap(0, [&] {
         plat::ControlSite& bar = VS.Extender();
         ScrollBarSpace = bar.Tag() == "true" ? plat::CInt(double(bar.Width())) : int16_t(0);

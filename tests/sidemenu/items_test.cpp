@@ -105,5 +105,32 @@ TEST_F(ItemsTest, AHostedControlKeepsItsBottomAtTheBodysBottom) {
     EXPECT_FALSE(ItemWindow().Visible());
 }
 
+// A negative IconSize draws no icon, and the text starts IconSize pixels to the left of
+// where an icon would have put it (x + 3 + IconSize).
+TEST_F(ItemsTest, ANegativeIconSizeDrawsNoIconAndMovesTheTextLeft) {
+    const Variant m = Variant::Missing();
+    const Ref<plat::StdFont> font = Font("Tahoma", 9.75);
+    const Ref<plat::StdPicture> icon = SolidPicture(16, 16, 0x00FF00);
+    Ref<SideMenuItem> sized = AddItem(*group, {Variant("W"), m, Variant(icon), Variant(icon), m,
+                                               Variant(int32_t(kRed)), Variant(font), m, m, Variant(int16_t(-8))});
+    Ref<SideMenuItem> plain = AddItem(*group, {Variant("W"), m, m, m, m, Variant(int32_t(kRed)), Variant(font)});
+    // The first column of a row (after the border) that holds text.
+    auto firstInk = [&](const plat::RECT& row) {
+        for (int32_t x = 1; x < row.right - 1; ++x)
+            for (int32_t y = row.top; y < row.bottom; ++y)
+                if (ItemWindow().Point(float(x), float(y)) == kRed) return x;
+        return -1;
+    };
+    const int32_t plainInk = firstInk(plain->get_Where());
+    ASSERT_GT(plainInk, 0);
+    EXPECT_EQ(firstInk(sized->get_Where()), plainInk + 3 - 8);
+    EXPECT_EQ(sized->get_Where().bottom - sized->get_Where().top,
+              plain->get_Where().bottom - plain->get_Where().top); // the text's height
+    for (int32_t x = 0; x < int32_t(ItemWindow().ScaleWidth()); ++x)
+        for (int32_t y = 0; y < int32_t(ItemWindow().ScaleHeight()); ++y)
+            ASSERT_NE(ItemWindow().Point(float(x), float(y)), 0x00FF00u) << x << "," << y;
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace tavrin::test

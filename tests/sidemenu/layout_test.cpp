@@ -6,6 +6,8 @@
 #include "framework/picturebox.h"
 #include "win32/window.h"
 
+#include <limits>
+
 namespace tavrin::test {
 namespace {
 
@@ -131,6 +133,20 @@ TEST_F(LayoutTest, SetContainerMovesTheWindowIntoTheBodyOfThePresentPosition) {
     ASSERT_EQ(Reports().size(), 1u);
     EXPECT_NE(Reports()[0].find("10/SetContainer"), std::string::npos);
     (void)c;
+}
+
+// Margins near the ends of the 32-bit range: the content height overflows and is reported
+// as Overflow (6), as every 32-bit sum of the menu is, instead of wrapping round.
+TEST_F(LayoutTest, AContentHeightBeyondThe32BitRangeIsReportedAsOverflow) {
+    Ref<xpSideMenu> menu = AddMenu();
+    AddGroup(*menu, "A");
+    menu->put_AutoRedraw(false);
+    menu->put_OffsetTop(std::numeric_limits<int32_t>::max());
+    plat::ClearMsgBoxRecords();
+    menu->CheckScrollBar();
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_NE(Reports()[0].find("Error no.: 6"), std::string::npos) << Reports()[0];
+    EXPECT_NE(Reports()[0].find("40/CheckHeightScroll"), std::string::npos) << Reports()[0];
 }
 
 } // namespace

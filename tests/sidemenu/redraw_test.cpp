@@ -5,6 +5,8 @@
 
 #include "framework/picturebox.h"
 
+#include <limits>
+
 namespace tavrin::test {
 namespace {
 
@@ -136,6 +138,18 @@ TEST_F(RedrawTest, NothingIsPaintedWhileLoading) {
     broken->PSet(5, 5, 0x00FF00);
     broken->Redraw();
     EXPECT_EQ(broken->Point(5, 5), 0x00FF00u);
+}
+
+TEST_F(RedrawTest, AFirstHeaderTopBeyondThe32BitRangeIsReportedAsOverflow) {
+    menu->put_AutoRedraw(false);
+    menu->put_OffsetTop(std::numeric_limits<int32_t>::min());
+    menu->VS.Late().Put("Value", int32_t(10));
+    ASSERT_EQ(plat::CLng(menu->VS.Late().Get("Value")), 10);
+    plat::ClearMsgBoxRecords();
+    menu->Redraw();
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_NE(Reports()[0].find("Error no.: 6"), std::string::npos) << Reports()[0];
+    EXPECT_NE(Reports()[0].find("0/Redraw"), std::string::npos) << Reports()[0];
 }
 
 } // namespace
