@@ -200,17 +200,23 @@ struct ThreadFonts {
     FreeTypeLibrary library; // declared first: destroyed after the faces
     std::map<std::tuple<std::string, int32_t, int32_t, bool>, std::unique_ptr<FreeTypeFace>>
         faces;
+    // Text comes mostly in runs of one font: the last face found, for its exact spec.
+    FontSpec lastSpec;
+    FontFace* last = nullptr;
 };
 
 } // namespace
 
 FontFace& FaceFor(const FontSpec& spec) {
     thread_local ThreadFonts fonts;
+    if (fonts.last && spec == fonts.lastSpec) return *fonts.last;
     // Underline and strikethrough are drawn by the text layer, so they share the face.
     const auto key = std::make_tuple(FoldCase(spec.name), spec.emPixels,
                                      spec.weight >= 600 ? 700 : 400, spec.italic);
     auto& slot = fonts.faces[key];
     if (!slot) slot = std::make_unique<FreeTypeFace>(fonts.library.get(), spec);
+    fonts.lastSpec = spec;
+    fonts.last = slot.get(); // the faces stay for the thread's life
     return *slot;
 }
 
