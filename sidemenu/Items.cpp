@@ -116,6 +116,8 @@ void xpSideMenu::DrawItems(const plat::Variant& vGroup) {
             plat::RECT text{plat::CLng(double(textLeft)), plat::CLng(double(y)), plat::CLng(double(W)),
                             plat::CLng(double(y + rowHeight))};
             std::string caption = it.get_Text();
+            // The item window's context draws text transparently: the background picture
+            // shows through a row's text.
             plat::DrawTextA(box->hDC(), caption.c_str(), -1, &text, plat::UINT(TextAlign + 36));
         });
         trap(140, [&] { y = y + rowHeight + 4; });
