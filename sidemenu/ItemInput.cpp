@@ -39,6 +39,12 @@ void xpSideMenu::ToControlPixels(int16_t Index, float& X, float& Y) {
     Y = Y + float(origin.y);
 }
 
+void xpSideMenu::RaiseControlMouse(plat::DispId event, int16_t Index, int16_t& Button,
+                                   int16_t& Shift, float X, float Y) {
+    ToControlPixels(Index, X, Y);
+    RaiseEvent(event, Button, Shift, X, Y);
+}
+
 void xpSideMenu::picItems_MouseMove(int16_t& Index, int16_t& Button, int16_t& Shift, float& X,
                                     float& Y) {
     Trap trap(this, "picItems_MouseMove");
@@ -114,9 +120,7 @@ void xpSideMenu::picItems_MouseMove(int16_t& Index, int16_t& Button, int16_t& Sh
     });
     trap(190, [&] {
         if (!raiseMove) return;
-        float x = X, y = Y;
-        ToControlPixels(Index, x, y);
-        RaiseEvent(ev::MouseMove, Button, Shift, x, y);
+        RaiseControlMouse(ev::MouseMove, Index, Button, Shift, X, Y);
     });
 }
 
@@ -156,9 +160,7 @@ void xpSideMenu::picItems_MouseDown(int16_t& Index, int16_t& Button, int16_t& Sh
     if (!restored) AutoRedraw_ = saved;
     trap(90, [&] {
         if (found) return;
-        float x = X, y = Y;
-        ToControlPixels(Index, x, y);
-        RaiseEvent(ev::MouseDown, Button, Shift, x, y);
+        RaiseControlMouse(ev::MouseDown, Index, Button, Shift, X, Y);
     });
 }
 
@@ -183,9 +185,7 @@ void xpSideMenu::picItems_MouseUp(int16_t& Index, int16_t& Button, int16_t& Shif
     trap(40, [&] { MouseState = ""; });
     trap(50, [&] {
         if (clicked) return;
-        float x = X, y = Y;
-        ToControlPixels(Index, x, y);
-        RaiseEvent(ev::MouseUp, Button, Shift, x, y);
+        RaiseControlMouse(ev::MouseUp, Index, Button, Shift, X, Y);
         if (MouseInside) RaiseEvent(ev::Click);
     });
 }

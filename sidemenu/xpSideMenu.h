@@ -189,6 +189,10 @@ private:
     void DrawGroupAtWhere(int32_t position, const SideMenuGroup& group);
     // A point of item window Index in the control's own pixels.
     void ToControlPixels(int16_t Index, float& X, float& Y);
+    // Raises the control's mouse event `event` for a point of item window Index; the
+    // position handed to the host is a copy in the control's pixels.
+    void RaiseControlMouse(plat::DispId event, int16_t Index, int16_t& Button, int16_t& Shift,
+                           float X, float Y);
 
 protected:
     void InitializeComponent() override;

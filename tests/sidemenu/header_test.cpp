@@ -37,17 +37,7 @@ protected:
     }
     std::vector<uint32_t> Button() { return Pixels(242 - 23, 102, 242 - 5, 120); }
     // The rows of column x that are red.
-    std::vector<int32_t> RedRows(int32_t x) {
-        std::vector<int32_t> rows;
-        for (int32_t y = 95; y < 130; ++y)
-            if (menu->Point(float(x), float(y)) == kRed) rows.push_back(y);
-        return rows;
-    }
-    static std::vector<int32_t> Range(int32_t from, int32_t to) {
-        std::vector<int32_t> r;
-        for (int32_t i = from; i <= to; ++i) r.push_back(i);
-        return r;
-    }
+    std::vector<int32_t> RedRows(int32_t x) { return RowsInColour(*menu, x, 95, 130, kRed); }
 
     Ref<xpSideMenu> menu;
     Ref<SideMenuGroup> group;

@@ -24,15 +24,7 @@ protected:
     }
     plat::PictureBox& ItemWindow() { return menu->picItems(1); }
     std::vector<int32_t> RedRows(int32_t x) {
-        std::vector<int32_t> rows;
-        for (int32_t y = 0; y < int32_t(ItemWindow().ScaleHeight()); ++y)
-            if (ItemWindow().Point(float(x), float(y)) == kRed) rows.push_back(y);
-        return rows;
-    }
-    static std::vector<int32_t> Range(int32_t from, int32_t to) {
-        std::vector<int32_t> r;
-        for (int32_t i = from; i <= to; ++i) r.push_back(i);
-        return r;
+        return RowsInColour(ItemWindow(), x, 0, int32_t(ItemWindow().ScaleHeight()), kRed);
     }
 
     Ref<xpSideMenu> menu;

@@ -127,6 +127,21 @@ protected:
         return texts;
     }
 
+    // The rows from `top` up to `bottom` (excluded) of column x of a surface in a colour.
+    static std::vector<int32_t> RowsInColour(const plat::DrawingSurface& surface, int32_t x,
+                                             int32_t top, int32_t bottom, uint32_t colour) {
+        std::vector<int32_t> rows;
+        for (int32_t y = top; y < bottom; ++y)
+            if (surface.Point(float(x), float(y)) == colour) rows.push_back(y);
+        return rows;
+    }
+    // The numbers from..to, both included.
+    static std::vector<int32_t> Range(int32_t from, int32_t to) {
+        std::vector<int32_t> r;
+        for (int32_t i = from; i <= to; ++i) r.push_back(i);
+        return r;
+    }
+
     testsupport::TempDir dir;
     Ref<plat::Form> form;
     Ref<plat::ControlSite> site;
