@@ -7,9 +7,9 @@
 #include "framework/form.h"
 #include "framework/twips.h"
 #include "gdi/draw.h"
-#include "gdi/windowSurface.h"
+#include "gdi/window_surface.h"
 #include "win32/window.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 
 #include <lua.hpp>
 

@@ -9,7 +9,7 @@
 #include "automation/error.h"
 #include "automation/font.h"
 #include "framework/form.h"
-#include "framework/formloader.h"
+#include "framework/form_loader.h"
 #include "framework/twips.h"
 
 #include <lua.hpp>

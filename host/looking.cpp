@@ -6,10 +6,10 @@
 #include "automation/dispatch.h"
 #include "framework/form.h"
 #include "framework/site.h"
-#include "framework/usercontrol.h"
+#include "framework/user_control.h"
 #include "gdi/compose.h"
-#include "gdi/pngEncode.h"
-#include "gdi/sysColor.h"
+#include "gdi/png_encode.h"
+#include "gdi/sys_color.h"
 #include "win32/input.h"
 #include "win32/window.h"
 

@@ -3,7 +3,7 @@
 #include "convert.h"
 #include "guard.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "automation/error.h"
 #include "automation/variant.h"
 

@@ -2,7 +2,7 @@
 
 #include "guard.h"
 
-#include "framework/msgbox.h"
+#include "framework/msg_box.h"
 
 #include <lua.hpp>
 

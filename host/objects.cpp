@@ -3,11 +3,11 @@
 #include "guard.h"
 #include "proxy.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "automation/error.h"
 #include "automation/font.h"
 #include "automation/picture.h"
-#include "gdi/pictureDecode.h"
+#include "gdi/picture_decode.h"
 #include "gdi/surface.h"
 
 #include <lua.hpp>

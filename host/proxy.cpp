@@ -5,10 +5,10 @@
 
 #include "automation/dispatch.h"
 #include "automation/error.h"
-#include "automation/typeinfo.h"
+#include "automation/type_info.h"
 #include "framework/form.h"
 #include "framework/site.h"
-#include "framework/usercontrol.h"
+#include "framework/user_control.h"
 
 #include <algorithm>
 #include <lua.hpp>

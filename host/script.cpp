@@ -15,7 +15,7 @@
 #include "registry.h"
 #include "traceback.h"
 
-#include "framework/serverloader.h"
+#include "framework/server_loader.h"
 
 #include <cstdio>
 #include <cstring>

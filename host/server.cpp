@@ -1,6 +1,6 @@
 #include "server.h"
 
-#include "framework/serverloader.h"
+#include "framework/server_loader.h"
 
 #include <dlfcn.h>
 #include <stdexcept>

@@ -1,14 +1,14 @@
 #include "runtime/basError.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "automation/dispatch.h"
-#include "framework/msgbox.h"
+#include "framework/msg_box.h"
 #include "runtime/App.h"
 #include "runtime/trap.h"
 #include "win32/path.h"
 #include "win32/process.h"
 #include "win32/registry.h"
-#include "win32/textfile.h"
+#include "win32/text_file.h"
 
 #include <array>
 #include <clocale>

@@ -3,7 +3,7 @@
 // enumeration a host can see. The same tables drive late binding, registration and the
 // printable listing.
 
-#include "automation/typeinfo.h"
+#include "automation/type_info.h"
 
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 // style C and the flag En, the pressed state and the hover test with the mouse capture,
 // and their pictures, held in a control array of hidden images named `img`.
 
-#include "framework/controlarray.h"
+#include "framework/control_array.h"
 #include "framework/image.h"
-#include "framework/usercontrol.h"
+#include "framework/user_control.h"
 #include "runtime/trap.h"
 
 #include <cstdint>

@@ -14,7 +14,7 @@
 //                        En 0x68030004
 //   __VBtnUp     ValueUp 1;  __VBtnDown  ValueDown 1
 
-#include "automation/typeinfo.h"
+#include "automation/type_info.h"
 
 #include <string_view>
 

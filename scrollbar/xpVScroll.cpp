@@ -3,8 +3,8 @@
 
 #include "scrollbar/xpVScroll.h"
 
-#include "automation/classfactory.h"
-#include "framework/msgbox.h"
+#include "automation/class_factory.h"
+#include "framework/msg_box.h"
 #include "runtime/App.h"
 
 namespace tavrin {

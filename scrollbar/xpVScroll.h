@@ -9,9 +9,9 @@
 // Value read back from the thumb.
 
 #include "automation/dispatch.h"
-#include "framework/propertybag.h"
-#include "framework/sitedcontrol.h"
-#include "framework/usercontrol.h"
+#include "framework/property_bag.h"
+#include "framework/sited_control.h"
+#include "framework/user_control.h"
 #include "runtime/trap.h"
 #include "scrollbar/ArrowButton.h"
 #include "scrollbar/VScrollBar.h"

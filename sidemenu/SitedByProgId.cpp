@@ -1,7 +1,7 @@
 #include "sidemenu/SitedByProgId.h"
 
-#include "automation/classfactory.h"
-#include "framework/usercontrol.h"
+#include "automation/class_factory.h"
+#include "framework/user_control.h"
 
 namespace tavrin {
 

@@ -6,7 +6,7 @@
 // made on it fails inside the caller's trap or error-ignoring region.
 
 #include "automation/dispatch.h"
-#include "framework/sitedcontrol.h"
+#include "framework/sited_control.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 
 #include "sidemenu/server.h"
 
-#include "automation/classfactory.h"
-#include "framework/serverloader.h"
+#include "automation/class_factory.h"
+#include "framework/server_loader.h"
 #include "resources/artwork.h"
 #include "runtime/App.h"
 #include "runtime/Error.h"

@@ -3,7 +3,7 @@
 // registration in the registry, and the version resource a host can read.
 
 #include "automation/guid.h"
-#include "framework/serverloader.h"
+#include "framework/server_loader.h"
 
 #include <cstdint>
 #include <string_view>
@@ -20,7 +20,7 @@ std::string_view VersionValue(std::string_view name);
 
 } // namespace tavrin
 
-// The standard exports of an in-process server (see framework/serverloader.h), and the C
+// The standard exports of an in-process server (see framework/server_loader.h), and the C
 // entry points for hosts: the version resource and numbered bitmap resources.
 extern "C" {
 plat::HRESULT DllGetClassObject(const plat::Guid* clsid, const plat::Guid* iid, void** factory);

@@ -1,6 +1,6 @@
 #include "sidemenu/xpSideMenu.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "model/ModelCollection.h"
 #include "model/SideMenuGroup.h"
 #include "model/SideMenuGroups.h"

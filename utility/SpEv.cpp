@@ -1,14 +1,14 @@
 #include "utility/SpEv.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "automation/error.h"
 #include "automation/utf.h"
-#include "win32/filefind.h"
+#include "win32/file_find.h"
 #include "win32/input.h"
 #include "win32/messages.h"
 #include "win32/sound.h"
-#include "win32/sysinfo.h"
-#include "win32/textfile.h"
+#include "win32/sys_info.h"
+#include "win32/text_file.h"
 
 #include <optional>
 

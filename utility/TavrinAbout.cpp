@@ -1,6 +1,6 @@
 #include "utility/TavrinAbout.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "automation/dispatch.h"
 #include "framework/twips.h"
 #include "resources/artwork.h"
@@ -9,7 +9,7 @@
 #include "win32/path.h"
 #include "win32/resource.h"
 #include "win32/shell.h"
-#include "win32/textfile.h"
+#include "win32/text_file.h"
 #include "win32/timer.h"
 #include "win32/window.h"
 

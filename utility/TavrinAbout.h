@@ -9,7 +9,7 @@
 // ShowAboutDialog() or, late-bound, by creating "TavrinSideMenu.TavrinAbout" (which gives
 // that same instance) and calling its Show with vbModal.
 
-#include "framework/controlarray.h"
+#include "framework/control_array.h"
 #include "framework/form.h"
 #include "framework/image.h"
 #include "framework/label.h"

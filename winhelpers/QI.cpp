@@ -1,6 +1,6 @@
 #include "winhelpers/QI.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "automation/dispatch.h"
 #include "framework/form.h"
 

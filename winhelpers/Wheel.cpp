@@ -1,6 +1,6 @@
 #include "winhelpers/Wheel.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "automation/variant.h"
 #include "resources/artwork.h"
 #include "winhelpers/basWheel.h"

@@ -11,7 +11,7 @@
 
 #include "automation/dispatch.h"
 #include "framework/image.h"
-#include "framework/usercontrol.h"
+#include "framework/user_control.h"
 #include "runtime/trap.h"
 #include "winhelpers/interfaces.h"
 

@@ -8,7 +8,7 @@
 #include "win32/messages.h"
 #include "win32/property.h"
 #include "win32/window.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 #include "winhelpers/Wheel.h"
 
 namespace tavrin {

@@ -11,7 +11,7 @@
 //            (variants by value, the rest by reference), Remove(Control) 0x60030001,
 //            About() 0x60030002
 
-#include "automation/typeinfo.h"
+#include "automation/type_info.h"
 
 #include <string_view>
 

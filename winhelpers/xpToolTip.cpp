@@ -5,7 +5,7 @@
 #include "runtime/App.h"
 #include "win32/messages.h"
 #include "win32/window.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 
 #include <optional>
 

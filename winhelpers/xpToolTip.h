@@ -8,7 +8,7 @@
 #include "automation/object.h"
 #include "automation/variant.h"
 #include "runtime/trap.h"
-#include "win32/tooltip.h"
+#include "controls/tooltip.h"
 #include "win32/types.h"
 
 #include <cstdint>

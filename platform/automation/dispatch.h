@@ -22,7 +22,7 @@
 // 13 type mismatch, 424 object required.
 
 #include "automation/marshal.h"
-#include "automation/typeinfo.h"
+#include "automation/type_info.h"
 
 #include <functional>
 #include <string>

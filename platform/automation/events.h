@@ -7,7 +7,7 @@
 // The source holds a counted reference to each sink until it is unadvised; a sink that
 // holds its source (a form and its control) must unadvise to break that cycle.
 
-#include "automation/typeinfo.h"
+#include "automation/type_info.h"
 
 #include <functional>
 #include <utility>

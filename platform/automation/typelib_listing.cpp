@@ -1,6 +1,6 @@
 // The printable, IDL-like listing of a type library, written from its tables.
 
-#include "automation/typeinfo.h"
+#include "automation/type_info.h"
 
 #include <cstdio>
 

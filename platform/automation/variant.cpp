@@ -1,7 +1,7 @@
 #include "automation/variant.h"
 
 #include "automation/error.h"
-#include "automation/typeinfo.h"
+#include "automation/type_info.h"
 #include "automation/variant_access.h"
 
 namespace plat {

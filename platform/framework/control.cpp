@@ -1,6 +1,6 @@
 #include "framework/container.h"
 
-#include "framework/firsterror.h"
+#include "framework/first_error.h"
 
 #include <algorithm>
 

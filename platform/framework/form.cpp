@@ -1,10 +1,10 @@
 #include "framework/form.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "automation/error.h"
-#include "framework/firsterror.h"
+#include "framework/first_error.h"
 #include "framework/twips.h"
-#include "framework/usercontrol.h"
+#include "framework/user_control.h"
 #include "win32/clock.h"
 #include "win32/input.h"
 #include "win32/message.h"

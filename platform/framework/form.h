@@ -15,7 +15,7 @@
 #include "automation/object.h"
 #include "automation/picture.h"
 #include "framework/container.h"
-#include "framework/firsterror.h"
+#include "framework/first_error.h"
 #include "framework/hosting.h"
 #include "framework/members.h"
 #include "framework/mouse.h"

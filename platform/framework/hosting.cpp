@@ -1,9 +1,9 @@
 #include "framework/hosting.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "automation/error.h"
-#include "framework/firsterror.h"
-#include "framework/usercontrol.h"
+#include "framework/first_error.h"
+#include "framework/user_control.h"
 #include "win32/window.h"
 
 namespace plat {

@@ -9,7 +9,7 @@
 //   UnsiteUserControl runs Terminate, destroys the window and releases the control.
 
 #include "automation/object.h"
-#include "framework/propertybag.h"
+#include "framework/property_bag.h"
 #include "framework/site.h"
 #include "win32/types.h"
 

@@ -9,7 +9,7 @@
 // only the change of size.
 
 #include "automation/picture.h"
-#include "framework/childwindow.h"
+#include "framework/child_window.h"
 #include "framework/surface.h"
 
 namespace plat {

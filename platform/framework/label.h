@@ -4,7 +4,7 @@
 // its font, whenever the caption or the font changes. The label has no handle of its own
 // for the library's code (its window only shows it and takes its mouse input).
 
-#include "framework/childwindow.h"
+#include "framework/child_window.h"
 #include "framework/surface.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "framework/site.h"
 
 #include "automation/error.h"
-#include "framework/usercontrol.h"
+#include "framework/user_control.h"
 
 namespace plat {
 

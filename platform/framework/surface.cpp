@@ -5,10 +5,10 @@
 #include "gdi/blit.h"
 #include "gdi/dc.h"
 #include "gdi/draw.h"
-#include "gdi/fontSpec.h"
-#include "gdi/sysColor.h"
+#include "gdi/font_spec.h"
+#include "gdi/sys_color.h"
 #include "gdi/text.h"
-#include "gdi/windowSurface.h"
+#include "gdi/window_surface.h"
 #include "win32/window.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "gdi/compose.h"
 
 #include "gdi/painter.h"
-#include "gdi/sysColor.h"
-#include "gdi/windowSurface.h"
+#include "gdi/sys_color.h"
+#include "gdi/window_surface.h"
 #include "win32/window.h"
 
 #include <ranges>

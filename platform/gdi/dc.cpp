@@ -1,6 +1,6 @@
 #include "gdi/dc.h"
 
-#include "gdi/sysColor.h"
+#include "gdi/sys_color.h"
 
 #include <mutex>
 #include <utility>

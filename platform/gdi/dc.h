@@ -4,7 +4,7 @@
 // handle is an index plus a generation, so a deleted handle, or one whose surface is gone,
 // fails cleanly instead of reaching freed memory.
 
-#include "gdi/fontSpec.h"
+#include "gdi/font_spec.h"
 #include "gdi/surface.h"
 #include "win32/types.h"
 

@@ -2,7 +2,7 @@
 
 #include "automation/error.h"
 #include "gdi/painter.h"
-#include "gdi/sysColor.h"
+#include "gdi/sys_color.h"
 
 namespace plat {
 

@@ -1,9 +1,9 @@
 #include "gdi/text.h"
 
 #include "gdi/dc.h"
-#include "gdi/fontFace.h"
+#include "gdi/font_face.h"
 #include "gdi/painter.h"
-#include "gdi/sysColor.h"
+#include "gdi/sys_color.h"
 
 #include <algorithm>
 #include <cstring>

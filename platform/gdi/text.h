@@ -2,7 +2,7 @@
 // Text: metrics, measuring and DrawTextA. Text is UTF-8 (this system's "ANSI" code page);
 // invalid bytes show as U+FFFD.
 
-#include "gdi/fontSpec.h"
+#include "gdi/font_spec.h"
 #include "win32/types.h"
 
 #include <cstdint>

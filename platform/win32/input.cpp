@@ -5,7 +5,7 @@
 #include "win32/message.h"
 #include "win32/messages.h"
 #include "win32/window_state.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 
 #include <array>
 

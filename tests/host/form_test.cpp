@@ -3,7 +3,7 @@
 #include "script_runner.h"
 
 #include "automation/picture.h"
-#include "gdi/pictureDecode.h"
+#include "gdi/picture_decode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "script_runner.h"
 
 #include "automation/picture.h"
-#include "gdi/pictureDecode.h"
+#include "gdi/picture_decode.h"
 
 #include <gtest/gtest.h>
 

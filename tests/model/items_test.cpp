@@ -3,7 +3,7 @@
 
 #include "model_fixture.h"
 
-#include "framework/msgbox.h"
+#include "framework/msg_box.h"
 #include "runtime/basError.h"
 
 using namespace tavrin;

@@ -1,11 +1,11 @@
 #include "model_fixture.h"
 
 #include "automation/marshal.h"
-#include "framework/msgbox.h"
+#include "framework/msg_box.h"
 #include "runtime/basControl.h"
 #include "runtime/basError.h"
 #include "win32/window.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 
 #include <cstdlib>
 #include <sstream>

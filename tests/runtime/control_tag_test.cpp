@@ -3,7 +3,7 @@
 #include "runtime_fixture.h"
 #include "win32/property.h"
 #include "win32/window.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 
 using namespace tavrin;
 using tavrin::test::RuntimeTest;

@@ -4,7 +4,7 @@
 #include "automation/dispatch.h"
 #include "automation/guid.h"
 #include "runtime_fixture.h"
-#include "win32/textfile.h"
+#include "win32/text_file.h"
 
 #include <fstream>
 #include <sstream>

@@ -2,8 +2,8 @@
 // A fresh world for runtime tests: an empty registry file of its own, no message boxes
 // recorded, reports enabled, no handler component registered.
 
-#include "automation/classfactory.h"
-#include "framework/msgbox.h"
+#include "automation/class_factory.h"
+#include "framework/msg_box.h"
 #include "runtime/basError.h"
 #include "win32/registry.h"
 

@@ -3,7 +3,7 @@
 
 #include "scrollbar_fixture.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "automation/dispatch.h"
 #include "runtime/basError.h"
 #include "runtime/typelib.h"

@@ -3,7 +3,7 @@
 // clock. Its Change and Scroll events are recorded one row per event: "<ms> <event> <Value>".
 
 #include "framework/form.h"
-#include "framework/msgbox.h"
+#include "framework/msg_box.h"
 #include "resources/artwork.h"
 #include "scrollbar/xpVScroll.h"
 #include "support/input.h"

@@ -2,7 +2,7 @@
 
 #include "scrollbar_fixture.h"
 
-#include "gdi/sysColor.h"
+#include "gdi/sys_color.h"
 
 namespace sbtest {
 namespace {

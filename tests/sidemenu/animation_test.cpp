@@ -5,7 +5,7 @@
 #include "input_fixture.h"
 
 #include "win32/messages.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 
 namespace tavrin::test {
 namespace {

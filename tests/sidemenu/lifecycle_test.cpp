@@ -3,7 +3,7 @@
 
 #include "menu_fixture.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "automation/collection.h"
 #include "automation/dispatch.h"
 #include "framework/hosting.h"
@@ -12,7 +12,7 @@
 #include "winhelpers/interfaces.h"
 #include "win32/message.h"
 #include "win32/messages.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 #include "win32/property.h"
 #include "win32/window.h"
 

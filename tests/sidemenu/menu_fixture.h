@@ -7,7 +7,7 @@
 #include "automation/picture.h"
 #include "framework/members.h"
 #include "framework/form.h"
-#include "framework/msgbox.h"
+#include "framework/msg_box.h"
 #include "runtime/basError.h"
 #include "model/SideMenuGroup.h"
 #include "model/SideMenuGroups.h"

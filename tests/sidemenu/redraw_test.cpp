@@ -3,7 +3,7 @@
 
 #include "menu_fixture.h"
 
-#include "framework/picturebox.h"
+#include "framework/picture_box.h"
 
 #include <limits>
 

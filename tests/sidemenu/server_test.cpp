@@ -3,9 +3,9 @@
 
 #include "menu_fixture.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "framework/hosting.h"
-#include "framework/serverloader.h"
+#include "framework/server_loader.h"
 #include "sidemenu/server.h"
 #include "win32/registry.h"
 

@@ -1,7 +1,7 @@
 #include "support/golden.h"
 
-#include "gdi/pictureDecode.h"
-#include "gdi/pngEncode.h"
+#include "gdi/picture_decode.h"
+#include "gdi/png_encode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "support/message_log.h"
 
 #include "win32/window.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 
 #include <algorithm>
 #include <sstream>

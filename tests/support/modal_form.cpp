@@ -1,6 +1,6 @@
 #include "support/modal_form.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "framework/form.h"
 #include "win32/clock.h"
 

@@ -3,9 +3,9 @@
 
 #include "utility_fixture.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "gdi/compose.h"
-#include "gdi/pngEncode.h"
+#include "gdi/png_encode.h"
 #include "resources/artwork.h"
 #include "runtime/App.h"
 #include "support/modal_form.h"

@@ -3,14 +3,14 @@
 
 #include "utility_fixture.h"
 
-#include "automation/classfactory.h"
+#include "automation/class_factory.h"
 #include "runtime/basError.h"
 #include "utility/SpEv.h"
 #include "win32/input.h"
 #include "win32/message.h"
 #include "win32/messages.h"
 #include "win32/sound.h"
-#include "win32/sysinfo.h"
+#include "win32/sys_info.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A fresh world for the utility tests: virtual clock and no windows left (WindowsTest), a
 // registry file and a folder of the test's own, no message boxes recorded, reports on.
 
-#include "framework/msgbox.h"
+#include "framework/msg_box.h"
 #include "runtime/basError.h"
 #include "support/message_log.h"
 #include "support/temp_dir.h"

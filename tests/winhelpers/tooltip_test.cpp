@@ -4,14 +4,14 @@
 
 #include "automation/dispatch.h"
 #include "framework/members.h"
-#include "framework/usercontrol.h"
+#include "framework/user_control.h"
 #include "support/modal_form.h"
 #include "win32/clock.h"
 #include "win32/input.h"
 #include "win32/message.h"
-#include "win32/tooltip.h"
+#include "controls/tooltip.h"
 #include "win32/window.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 #include "winhelpers_fixture.h"
 
 #include <string>

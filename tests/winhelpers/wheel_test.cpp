@@ -7,9 +7,9 @@
 #include "win32/message.h"
 #include "win32/messages.h"
 #include "win32/property.h"
-#include "win32/tooltip.h"
+#include "controls/tooltip.h"
 #include "win32/window.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 #include "winhelpers/basWheel.h"
 #include "winhelpers_fixture.h"
 

@@ -4,7 +4,7 @@
 // enabled, and a shown host form.
 
 #include "framework/form.h"
-#include "framework/msgbox.h"
+#include "framework/msg_box.h"
 #include "runtime/basError.h"
 #include "support/message_log.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,7 @@
 // Prints the type library "TavrinSideMenu" (enumerations, interfaces with their DISPIDs,
 // arguments and help strings, coclasses) as an IDL-like listing, from the same tables that
 // drive late binding and registration. Usage: tavrin-typelib [file]
-#include "automation/typeinfo.h"
+#include "automation/type_info.h"
 #include "runtime/typelib.h"
 
 #include <cstdio>

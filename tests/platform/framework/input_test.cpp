@@ -3,9 +3,9 @@
 
 #include "probe.h"
 
-#include "framework/controlarray.h"
+#include "framework/control_array.h"
 #include "framework/label.h"
-#include "framework/picturebox.h"
+#include "framework/picture_box.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // container as events of their own.
 
 #include "framework/form.h"
-#include "framework/usercontrol.h"
+#include "framework/user_control.h"
 #include "support/input.h"
 #include "support/message_log.h"
 #include "win32/input.h"

@@ -1,5 +1,5 @@
 #include "gdi/blit.h"
-#include "gdi/sysColor.h"
+#include "gdi/sys_color.h"
 #include "gdi/dc.h"
 #include "gdi/draw.h"
 

@@ -1,9 +1,9 @@
 #include "gdi/compose.h"
 #include "gdi/dc.h"
 #include "gdi/draw.h"
-#include "gdi/sysColor.h"
-#include "gdi/windowSurface.h"
-#include "pixelArt.h"
+#include "gdi/sys_color.h"
+#include "gdi/window_surface.h"
+#include "pixel_art.h"
 #include "support/message_log.h"
 #include "win32/window.h"
 

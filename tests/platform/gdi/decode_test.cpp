@@ -1,7 +1,7 @@
 #include "automation/error.h"
 #include "gdi/draw.h"
-#include "gdi/pictureDecode.h"
-#include "gdi/pngEncode.h"
+#include "gdi/picture_decode.h"
+#include "gdi/png_encode.h"
 
 #include <gtest/gtest.h>
 

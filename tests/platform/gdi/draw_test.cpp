@@ -1,6 +1,6 @@
 #include "automation/error.h"
 #include "gdi/draw.h"
-#include "pixelArt.h"
+#include "pixel_art.h"
 
 #include <gtest/gtest.h>
 

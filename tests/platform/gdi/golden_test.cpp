@@ -1,6 +1,6 @@
 #include "gdi/dc.h"
-#include "gdi/pictureDecode.h"
-#include "gdi/pngEncode.h"
+#include "gdi/picture_decode.h"
+#include "gdi/png_encode.h"
 #include "gdi/text.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "gdi/dc.h"
 #include "gdi/draw.h"
 #include "gdi/rop.h"
-#include "pixelArt.h"
+#include "pixel_art.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "automation/font.h"
 #include "gdi/dc.h"
-#include "gdi/fontFace.h"
+#include "gdi/font_face.h"
 #include "gdi/text.h"
-#include "pixelArt.h"
+#include "pixel_art.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "win32/messages.h"
 #include "win32/timer.h"
 #include "win32/window.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 
 #include <gtest/gtest.h>
 

@@ -219,7 +219,7 @@ TEST(Threads, TwoThreadsTwoWorlds) {
 } // namespace
 
 #include "win32/input.h"
-#include "win32/winproc.h"
+#include "win32/window_proc.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A small stand-in for libFuzzer where the compiler has none: runs the fuzz target on each
 // seed file and then on a seeded, bounded sequence of mutations of them. Takes libFuzzer's
 // "-runs=N" and "-seed=S" and seed files or folders, so both run with one command line.
-// When the target crashes, the input is left in "formfile_fuzz_crash.txt".
+// When the target crashes, the input is left in "form_file_fuzz_crash.txt".
 
 #include <algorithm>
 #include <csignal>
@@ -31,7 +31,7 @@ const std::string* gCurrent = nullptr;
 
 void DumpCurrent() {
     if (!gCurrent) return;
-    const int fd = open("formfile_fuzz_crash.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = open("form_file_fuzz_crash.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return;
     for (size_t done = 0; done < gCurrent->size();) {
         const ssize_t n = write(fd, gCurrent->data() + done, gCurrent->size() - done);
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
         Mutate(input, rng, maxLen);
         Run(input);
     }
-    std::printf("formfile_fuzz: %zu seeds and %ld mutated inputs, seed %u: no failure\n",
+    std::printf("form_file_fuzz: %zu seeds and %ld mutated inputs, seed %u: no failure\n",
                 seeds.size(), runs, seed);
     return 0;
 }

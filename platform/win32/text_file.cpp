@@ -1,0 +1,151 @@
+// Sequential text files with the language's errors.
+
+#include "win32/text_file.h"
+
+#include "automation/error.h"
+#include "win32/path.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <utility>
+
+namespace plat {
+namespace {
+
+constexpr int32_t kBadFileMode = 54;
+
+bool IsDirectory(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ParentOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Names the language's file system cannot hold: empty, control characters, wild cards or
+// characters reserved in file names.
+bool BadName(std::string_view path) {
+    if (path.empty()) return true;
+    for (size_t i = 0; i < path.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(path[i]);
+        if (c < 32 || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|') return true;
+        if (c == ':' && i != 1) return true;
+    }
+    std::string native = NativePath(path);
+    return native.empty() || native.back() == '/';
+}
+
+[[noreturn]] void RaiseOpenError(int error, const std::string& native, FileMode mode) {
+    if (error == ENOENT || error == ENOTDIR) {
+        if (mode == FileMode::Input && IsDirectory(ParentOf(native))) Raise(err::FileNotFound);
+        Raise(err::PathNotFound);
+    }
+    if (error == ENAMETOOLONG) Raise(err::BadFileName);
+    Raise(err::PathFileAccess);
+}
+
+} // namespace
+
+TextFile::TextFile(std::string_view path, FileMode mode) : mode_(mode) {
+    if (BadName(path)) Raise(err::BadFileName);
+    std::string native = NativePath(path);
+    if (IsDirectory(native)) Raise(err::PathFileAccess);
+    const char* how = mode == FileMode::Input ? "rb" : mode == FileMode::Output ? "wb" : "ab";
+    file_ = std::fopen(native.c_str(), how);
+    if (!file_) RaiseOpenError(errno, native, mode);
+}
+
+TextFile::TextFile(TextFile&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)), mode_(other.mode_) {}
+
+TextFile& TextFile::operator=(TextFile&& other) noexcept {
+    if (this != &other) {
+        if (file_) std::fclose(file_);
+        file_ = std::exchange(other.file_, nullptr);
+        mode_ = other.mode_;
+    }
+    return *this;
+}
+
+TextFile::~TextFile() {
+    if (file_) std::fclose(file_);
+}
+
+std::FILE* TextFile::Stream(bool forInput) {
+    if (!file_) Raise(err::BadFileName);
+    if (forInput != (mode_ == FileMode::Input)) Raise(kBadFileMode, "Bad file mode");
+    return file_;
+}
+
+std::string TextFile::Read(int64_t count) {
+    std::FILE* f = Stream(true);
+    if (count < 0) Raise(err::InvalidCall);
+    std::string out(size_t(count), '\0');
+    size_t got = count ? std::fread(out.data(), 1, out.size(), f) : 0;
+    if (got < out.size()) Raise(err::InputPastEnd);
+    return out;
+}
+
+std::string TextFile::ReadAll() {
+    std::FILE* f = Stream(true);
+    std::string out;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, got);
+    return out;
+}
+
+std::string TextFile::ReadLine() {
+    std::FILE* f = Stream(true);
+    int c = std::fgetc(f);
+    if (c == EOF) Raise(err::InputPastEnd);
+    std::string line;
+    for (; c != EOF; c = std::fgetc(f)) {
+        if (c == '\n') break;
+        if (c == '\r') {
+            int next = std::fgetc(f);
+            if (next != '\n' && next != EOF) std::ungetc(next, f);
+            break;
+        }
+        line.push_back(char(c));
+    }
+    return line;
+}
+
+bool TextFile::Eof() {
+    std::FILE* f = Stream(true);
+    int c = std::fgetc(f);
+    if (c == EOF) return true;
+    std::ungetc(c, f);
+    return false;
+}
+
+int64_t TextFile::Length() {
+    if (!file_) Raise(err::BadFileName);
+    std::fflush(file_);
+    struct stat st;
+    if (fstat(fileno(file_), &st) != 0) Raise(err::PathFileAccess);
+    return int64_t(st.st_size);
+}
+
+void TextFile::Write(std::string_view text) {
+    std::FILE* f = Stream(false);
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size())
+        Raise(err::PathFileAccess);
+}
+
+void TextFile::WriteLine(std::string_view text) {
+    Write(text);
+    Write("\r\n");
+}
+
+void TextFile::Close() {
+    if (!file_) Raise(err::BadFileName);
+    int failed = std::fclose(std::exchange(file_, nullptr));
+    if (failed != 0) Raise(err::PathFileAccess);
+}
+
+} // namespace plat

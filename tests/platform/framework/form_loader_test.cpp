@@ -1,0 +1,143 @@
+// Forms saved into form-file records and loaded back into live controls.
+
+#include "probe.h"
+
+#include "automation/class_factory.h"
+#include "framework/form_loader.h"
+
+#include <gtest/gtest.h>
+
+namespace fwtest {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class FormLoaderTest : public FrameworkTest {
+  protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        RegisterClass("FrameworkTest.Probe", Guid::Of("{6C1A2D8E-0000-4000-8000-00000000F002}"),
+                      [this] {
+                          auto p = MakeRef<Probe>(&log);
+                          last = p.get();
+                          return Ref<Object>(p);
+                      });
+    }
+    void TearDown() override {
+        if (loaded) loaded->Unload();
+        loaded.reset();
+        UnregisterClass("FrameworkTest.Probe");
+        FrameworkTest::TearDown();
+    }
+    static FormRecord ProbeRecord(std::string name, int32_t line = 0) {
+        FormRecord r;
+        r.progId = "FrameworkTest.Probe";
+        r.name = std::move(name);
+        r.line = line;
+        return r;
+    }
+
+    Rows log;
+    Probe* last = nullptr;
+    Ref<Form> loaded;
+};
+
+TEST_F(FormLoaderTest, ControlAtItsDefaultsStoresOnlyClassNameAndExtender) {
+    HostForm().AddControl("FrameworkTest.Probe", "Probe1")->Move(10, 20, 30, 40);
+    FormRecord saved = SaveForm(HostForm());
+    ASSERT_EQ(saved.children.size(), 1u);
+    const FormRecord& probe = saved.children[0];
+    EXPECT_EQ(probe.progId, "FrameworkTest.Probe");
+    EXPECT_EQ(probe.name, "Probe1");
+    EXPECT_TRUE(probe.bag.empty());
+    Rows names;
+    for (const auto& e : probe.extender.Entries())
+        names.push_back(e.name);
+    EXPECT_EQ(names, (Rows{"Left", "Top", "Width", "Height", "Visible"}));
+    EXPECT_TRUE(probe.children.empty());
+}
+
+TEST_F(FormLoaderTest, FormFileRoundTripRestoresEveryControl) {
+    Form& f = HostForm();
+    f.SetCaption("Menü");
+    Ref<ControlSite> a = f.AddControl("FrameworkTest.Probe", "First");
+    last->color = 9;
+    a->Move(10.5f, 20, 30, 40);
+    a->SetTag("true");
+    Probe* firstProbe = last;
+    f.AddControl("FrameworkTest.Probe", "Second")->SetVisible(false);
+    last->buddy = Ref<Object>(firstProbe); // a reference to another control of the form
+
+    FormRecord saved = SaveForm(f);
+    std::string text = FormatForm(saved);
+    loaded = LoadForm(ParseForm(text));
+    EXPECT_NE(text.find("Buddy = Control(First)"), std::string::npos) << text;
+
+    ASSERT_EQ(loaded->Controls().size(), 2u);
+    Ref<ControlSite> first = loaded->FindControl("first");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(static_cast<Probe*>(first->Control())->color, 9);
+    EXPECT_FLOAT_EQ(first->Left(), 10.5f);
+    EXPECT_EQ(first->Tag(), "true");
+    Ref<ControlSite> second = loaded->FindControl("Second");
+    EXPECT_FALSE(second->Visible());
+    EXPECT_EQ(static_cast<Probe*>(second->Control())->buddy.get(), first->Control());
+    EXPECT_EQ(loaded->Caption(), "Menü");
+    EXPECT_EQ(SaveForm(*loaded), saved);
+    EXPECT_EQ(FormatForm(SaveForm(*loaded)), text);
+}
+
+TEST_F(FormLoaderTest, DamagedFormCreatesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(FormRecord&)> damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown class", [](FormRecord& r) { r.children[1].progId = "Nowhere.Control"; },
+         "Line 7: cannot create Nowhere.Control"},
+        {"unknown extender property",
+         [](FormRecord& r) { r.children[1].extender.Set("Colour", Variant(int16_t(1))); },
+         "Line 7: a control site has no property Colour"},
+        {"bad extender value",
+         [](FormRecord& r) { r.children[1].extender.Set("Left", Variant("left")); },
+         "Line 7: Second: Type mismatch"},
+        {"nested controls",
+         [](FormRecord& r) { r.children[1].children.push_back(ProbeRecord("Inner")); },
+         "Line 7: Second cannot contain controls"},
+        {"bad stored value", [](FormRecord& r) { r.children[1].bag.Set("Color", Variant("red")); },
+         "Line 7: Second: Type mismatch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormRecord form;
+        form.progId = "Tavrin.Form";
+        form.name = "Form";
+        form.line = 2;
+        form.children = {ProbeRecord("First", 4), ProbeRecord("Second", 7)};
+        c.damage(form);
+        log.clear();
+        try {
+            LoadForm(form);
+            ADD_FAILURE() << "loaded";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.description().rfind(c.message, 0), 0u) << e.description();
+        }
+        EXPECT_TRUE(ChildWindows(0).empty()); // no form window is left behind
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), "Terminate"); // the first control went again
+    }
+}
+
+TEST_F(FormLoaderTest, DesignerLoadGivesUserModeFalse) {
+    FormRecord form;
+    form.progId = "Tavrin.Form";
+    form.name = "Form";
+    form.children = {ProbeRecord("Probe1")};
+    loaded = LoadForm(form, false);
+    EXPECT_FALSE(last->Ambient().UserMode());
+    EXPECT_EQ(log, (Rows{"ReadProperties", "Resize 40 x 30"}));
+}
+
+} // namespace
+} // namespace fwtest
