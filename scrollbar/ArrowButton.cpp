@@ -63,6 +63,7 @@ void ArrowButton::UserControl_MouseDown(int16_t&, int16_t&, float&, float&) {
     trap(20, [&] { PaintState(kPressed); });
     trap(30, [&] { RaiseEvent(event_); });
     trap(40, [&] {
+        if (!Pressed()) return; // the event's handler ended the press (a disabled bar)
         Timer1.SetInterval(kFirstDelay);
         Timer1.SetEnabled(true);
     });
@@ -85,9 +86,12 @@ void ArrowButton::UserControl_MouseMove(int16_t&, int16_t&, float& X, float& Y) 
     });
 }
 
-void ArrowButton::UserControl_MouseUp(int16_t&, int16_t&, float&, float&) {
+void ArrowButton::UserControl_MouseUp(int16_t&, int16_t&, float& X, float& Y) {
     Trap trap = MakeTrap("UserControl_MouseUp");
-    trap(10, [&] { MouseState_.clear(); });
+    trap(10, [&] {
+        MouseState_.clear();
+        HoverAfterRelease(X, Y);
+    });
     trap(20, [&] { PaintState(kNormal); });
     trap(30, [&] { Timer1.SetEnabled(false); });
 }
@@ -117,7 +121,9 @@ void ArrowButton::UC_MDown() {
         LastY_ = y;
         UserControl_MouseDown(button, shift, x, y);
     });
-    trap(20, [&] { PaintState(kNormal); });
+    trap(20, [&] {
+        if (Pressed()) PaintState(kNormal);
+    });
 }
 
 void ArrowButton::UC_MUp() {
@@ -125,6 +131,11 @@ void ArrowButton::UC_MUp() {
     int16_t button = 1, shift = 0;
     float x = -1, y = -1;
     trap(10, [&] { UserControl_MouseUp(button, shift, x, y); });
+}
+
+void ArrowButton::DropInput() {
+    ScrollPart::DropInput();
+    Timer1.SetEnabled(false);
 }
 
 void ArrowButton::Repaint() {

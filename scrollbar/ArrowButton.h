@@ -31,6 +31,8 @@ class ArrowButton : public ScrollPart {
     void UserControl_MouseMove(int16_t& Button, int16_t& Shift, float& X, float& Y) override;
     void UserControl_MouseUp(int16_t& Button, int16_t& Shift, float& X, float& Y) override;
     void Timer1_Timer();
+    // Also stops the repeat.
+    void DropInput() override;
 
     plat::Timer Timer1{*this, "Timer1"};
 

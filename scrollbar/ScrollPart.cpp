@@ -29,19 +29,34 @@ void ScrollPart::put_En(bool v) {
     trap(20, [&] { Repaint(); });
 }
 
-void ScrollPart::DropHover() {
-    if (Pressed() || !hWnd() || plat::GetCapture() != hWnd()) return;
-    plat::ReleaseCapture();
+void ScrollPart::DropInput() {
+    MouseState_.clear();
     MouseInside_ = false;
+    if (hWnd() && plat::GetCapture() == hWnd()) plat::ReleaseCapture();
+}
+
+namespace {
+
+// The hover test's rule: outside is left of, above, right of or below the control's inner
+// area; its edges count as inside.
+bool Outside(const plat::Ref<plat::Object>& control, float X, float Y) {
+    plat::Dispatch part(control);
+    return X < 0 || Y < 0 || X > plat::CSng(part.Get("ScaleWidth")) ||
+           Y > plat::CSng(part.Get("ScaleHeight"));
+}
+
+} // namespace
+
+void ScrollPart::HoverAfterRelease(float X, float Y) {
+    MouseInside_ = !Outside(UserControlObject(), X, Y);
+    if (MouseInside_ && !Pressed()) plat::SetCapture(hWnd());
 }
 
 bool ScrollPart::MouseOut(const plat::Ref<plat::Object>& control, float& X, float& Y) {
     Trap trap = MakeTrap("MouseOut");
     bool outside = false;
     trap(10, [&] {
-        plat::Dispatch part(control);
-        outside = X < 0 || Y < 0 || X > plat::CSng(part.Get("ScaleWidth")) ||
-                  Y > plat::CSng(part.Get("ScaleHeight"));
+        outside = Outside(control, X, Y);
     });
     trap(20, [&] {
         if (outside) {

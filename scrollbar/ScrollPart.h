@@ -27,9 +27,10 @@ class ScrollPart : public plat::UserControl {
     const std::string& MouseState() const { return MouseState_; }
     bool MouseInside() const { return MouseInside_; }
 
-    // Gives up the capture the part holds for its hover (not while it is pressed), so that
-    // a part of a disabled bar takes no further input; MouseInside becomes false.
-    void DropHover();
+    // Ends whatever input the part is taking, so that a part of a disabled bar takes no
+    // further input: a press is forgotten, the capture it holds (for a press or for its
+    // hover) is given up and MouseInside becomes false.
+    virtual void DropInput();
 
     // Pictures 1 .. count, "<class>.img1" ... of the library's artwork.
     plat::ControlArray<plat::Image> img;
@@ -48,6 +49,11 @@ class ScrollPart : public plat::UserControl {
     // Y > ScaleHeight (the edges count as inside). Leaving releases the capture and entering
     // takes it, unless the part is pressed; MouseInside follows. True when outside.
     bool MouseOut(const plat::Ref<plat::Object>& control, float& X, float& Y);
+    // After a release: a release point inside the part takes the hover capture again, as
+    // a move there would (the platform gives the capture up at the release), so that the
+    // next move past the edge still reaches the part; MouseInside follows. A point outside
+    // leaves the capture alone (a release from code passes one).
+    void HoverAfterRelease(float X, float Y);
     bool Pressed() const { return MouseState_ == "down"; }
     // The repaint after a put of C or En.
     virtual void Repaint() = 0;

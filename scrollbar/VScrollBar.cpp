@@ -45,9 +45,12 @@ void VScrollBar::UserControl_MouseMove(int16_t& Button, int16_t&, float& X, floa
     });
 }
 
-void VScrollBar::UserControl_MouseUp(int16_t&, int16_t&, float&, float&) {
+void VScrollBar::UserControl_MouseUp(int16_t&, int16_t&, float& X, float& Y) {
     Trap trap = MakeTrap("UserControl_MouseUp");
-    trap(10, [&] { MouseState_.clear(); });
+    trap(10, [&] {
+        MouseState_.clear();
+        HoverAfterRelease(X, Y); // before the container moves the thumb to its value
+    });
     trap(20, [&] { RaiseEvent("MouseUp"); });
     trap(30, [&] { RedrawScroll(); });
 }

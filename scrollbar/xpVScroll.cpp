@@ -163,18 +163,23 @@ void xpVScroll::put_Enabled(bool v) {
     Trap trap(this, "Enabled");
     trap(10, [&] { Enabled_ = v; });
     trap(20, [&] { SetEnabled(v); });
-    trap(30, [&] { VScrollBar1->put_En(v); });
-    trap(40, [&] { VScrollBar1.Extender().SetVisible(v); });
-    trap(50, [&] { VBtnUp1->put_En(v); });
-    trap(60, [&] { VBtnDown1->put_En(v); });
-    // A part hovered when the bar is disabled holds the capture, which would route the
-    // next press to it past the disabled window.
-    trap(70, [&] {
+    // A disabled bar takes no input: a track press, an arrow's repeat or a thumb drag in
+    // progress ends here (its release would be dropped), and a part that holds the capture
+    // for its press or hover gives it up, so that no further press reaches it past the
+    // disabled window. Before the parts' own puts, which paint their disabled look.
+    trap(30, [&] {
         if (v) return;
-        VScrollBar1->DropHover();
-        VBtnUp1->DropHover();
-        VBtnDown1->DropHover();
+        Dragging_ = false;
+        TrackPressed_ = false;
+        TrackDirection_ = 0;
+        VScrollBar1->DropInput();
+        VBtnUp1->DropInput();
+        VBtnDown1->DropInput();
     });
+    trap(40, [&] { VScrollBar1->put_En(v); });
+    trap(50, [&] { VScrollBar1.Extender().SetVisible(v); });
+    trap(60, [&] { VBtnUp1->put_En(v); });
+    trap(70, [&] { VBtnDown1->put_En(v); });
     trap(80, [&] { PropertyChanged("Enabled"); });
     trap(90, [&] { Redraw(); });
 }

@@ -149,17 +149,16 @@ void xpVScroll::UserControl_MouseDown(int16_t&, int16_t&, float&, float& Y) {
     Trap trap(this, "UserControl_MouseDown");
     trap(10, [&] {
         plat::ControlSite& thumb = VScrollBar1.Extender();
-        if (Y > thumb.Top() + thumb.Height()) {
-            VBtnDown1->UC_MDown();
-            ClickY_ = Y;
-            TrackPressed_ = true;
-            TrackDirection_ = 2;
-        } else if (Y < thumb.Top()) {
-            VBtnUp1->UC_MDown();
-            ClickY_ = Y;
-            TrackPressed_ = true;
-            TrackDirection_ = 1;
-        }
+        const int32_t direction = Y > thumb.Top() + thumb.Height() ? 2 : Y < thumb.Top() ? 1 : 0;
+        if (direction == 0) return;
+        ArrowButton& button = direction == 2 ? static_cast<ArrowButton&>(*VBtnDown1)
+                                             : static_cast<ArrowButton&>(*VBtnUp1);
+        button.UC_MDown();
+        // A handler of the first step's Change that disabled the bar has ended the paging.
+        if (!Enabled_) return;
+        ClickY_ = Y;
+        TrackPressed_ = true;
+        TrackDirection_ = direction;
     });
     trap(20, [&] { Redraw(); });
 }

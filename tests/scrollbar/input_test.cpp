@@ -268,6 +268,83 @@ TEST_F(InputTest, APartHoveredWhenTheBarIsDisabledTakesNoPress) {
     }
 }
 
+TEST_F(InputTest, DisablingTheBarEndsPagingRepeatAndDrag) {
+    // A handler of the first event disables the bar; the gesture then goes on as a user
+    // would: a further move, time, the release. Nothing more may happen on the disabled bar.
+    const struct {
+        const char* what;
+        int32_t max, pressY, moveY;
+        const char* event;
+        Rows rows; // without their times
+    } cases[] = {
+        {"track press", 400, 300, 300, "Change", {"Change 30"}},
+        {"arrow held", 1000, kDownY, kDownY, "Change", {"Change 30"}},
+        // The move that raised the first Scroll completes with its own Scroll.
+        {"thumb drag", 100, 17 + 50, 17 + 60, "Scroll", {"Scroll 10", "Scroll 10"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Site(nullptr);
+        bar->put_Max(c.max);
+        const int64_t t0 = Now();
+        site->Events().On(c.event, [this](Args&) {
+            if (bar->get_Enabled()) bar->put_Enabled(false);
+        });
+        MoveTo(8, c.pressY);
+        Press();
+        MoveTo(8, c.moveY);
+        Advance(1000);
+        MoveTo(8, c.moveY - 20);
+        Release();
+        Advance(500);
+        Rows got;
+        for (const std::string& row : events)
+            got.push_back(row.substr(row.find(' ') + 1));
+        EXPECT_EQ(got, c.rows);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front().substr(0, events.front().find(' ')), std::to_string(t0));
+        EXPECT_FALSE(bar->TrackPressed());
+        EXPECT_EQ(bar->TrackDirection(), 0);
+        EXPECT_FALSE(bar->Dragging());
+        EXPECT_EQ(GetCapture(), 0);
+        EXPECT_FALSE(bar->VBtnDown1->Timer1.Enabled());
+        EXPECT_TRUE(ShowsArtwork(*bar->VBtnDown1, "VBtnDown.img4"));
+        // Enabled again, the bar is idle: the thumb normal, one arrow press one step.
+        site->Events().On(c.event, nullptr);
+        bar->put_Enabled(true);
+        EXPECT_EQ(bar->VScrollBar1->ImageIndex(), 3);
+        const int32_t value = bar->get_Value();
+        MoveTo(8, kDownY);
+        Press();
+        Release();
+        EXPECT_EQ(bar->get_Value(), value + 30);
+        MoveTo(40, kDownY);
+    }
+}
+
+TEST_F(InputTest, AReleaseOverAPartTakesTheHoverCaptureAgain) {
+    const struct {
+        const char* part;
+        int32_t y;
+    } cases[] = {{"thumb", 100}, {"up arrow", kUpY}, {"down arrow", kDownY}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        tavrin::ScrollPart& part = c.y == kUpY     ? static_cast<tavrin::ScrollPart&>(*bar->VBtnUp1)
+                                   : c.y == kDownY ? static_cast<tavrin::ScrollPart&>(*bar->VBtnDown1)
+                                                   : *bar->VScrollBar1;
+        MoveTo(8, c.y);
+        Press();
+        Release();
+        EXPECT_EQ(GetCapture(), part.hWnd());
+        EXPECT_TRUE(part.MouseInside());
+        MoveTo(40, c.y); // the first move past the edge ends the hover
+        EXPECT_EQ(GetCapture(), 0);
+        EXPECT_FALSE(part.MouseInside());
+    }
+    EXPECT_EQ(bar->VScrollBar1->ImageIndex(), 3);
+    EXPECT_TRUE(ShowsArtwork(*bar->VBtnDown1, "VBtnDown.img1"));
+}
+
 TEST_F(InputTest, ResizeLaysOutTheChildrenAndKeepsTheWidth) {
     site->Move(kLeft, kTop, 40, 100);
     EXPECT_FLOAT_EQ(site->Width(), 17);
