@@ -168,15 +168,16 @@ void xpSideMenu::picItems_MouseUp(int16_t& Index, int16_t& Button, int16_t& Shif
                                   float& Y) {
     Trap trap(this, "picItems_MouseUp");
     bool clicked = false;
-    const int32_t released = HoverItem;
+    // HoverItem is read at each step: the host's ItemUp handler may move the pointer on.
     auto raiseItem = [&](plat::DispId event) {
-        RaiseEvent(event, int32_t(Index), Variant(GroupAt(Index)->get_Key()), released,
-                   Variant(ItemOf(*GroupAt(Index), released)->get_Key()));
+        const int32_t item = HoverItem;
+        RaiseEvent(event, int32_t(Index), Variant(GroupAt(Index)->get_Key()), item,
+                   Variant(ItemOf(*GroupAt(Index), item)->get_Key()));
     };
-    if (released > 0) {
+    if (HoverItem > 0) {
         trap(10, [&] { raiseItem(ev::ItemUp); });
         trap(20, [&] {
-            if (released != DownItem) return;
+            if (HoverItem != DownItem) return;
             raiseItem(ev::ItemClick);
             clicked = true;
         });

@@ -172,6 +172,22 @@ TEST_F(ItemInputTest, AReleaseOnAnotherItemRaisesNoItemClick) {
                           "ItemUp 1 g1 2 g1.2", "MouseUp 1 0 " + at, "Click"}));
 }
 
+TEST_F(ItemInputTest, TheClickTestReadsTheHoverAfterItemUp) {
+    // The host's ItemUp handler moves the pointer onto item 2: the release is then no
+    // longer on the pressed item.
+    const plat::RECT w1 = Item(*Group(1), 1)->get_Where();
+    const std::string at = InControl(1, (w1.left + w1.right) / 2, (w1.top + w1.bottom) / 2);
+    site->Events().On("ItemUp", [&](plat::Args&) { MoveToItem(1, 2); });
+    MoveToItem(1, 1);
+    Tick();
+    rows.clear();
+    Press();
+    Release();
+    EXPECT_EQ(rows, (Rows{"ItemDown 1 g1 1 g1.1", "ItemLeave 1 g1 1 g1.1", "ItemEnter 1 g1 2 g1.2",
+                          "ItemUp 1 g1 1 g1.1", "MouseUp 1 0 " + at, "Click"}));
+    EXPECT_EQ(menu->DownItem, 0);
+}
+
 TEST_F(ItemInputTest, AReleaseOutsideTheItemsRaisesNoItemUp) {
     MoveToItem(1, 1);
     Press();
