@@ -102,11 +102,12 @@ void xpSideMenu::DrawGroup(const plat::Variant& vGroup, const plat::Variant& vLe
             const float w = imgTemp.Width(), h = imgTemp.Height();
             PaintPicture(*icon, float(Left + 3), float(Bottom - 1 - h));
             TextLeft = float(Left + 3 + w);
-        } else if (size > 0) {
-            PaintPicture(*icon, float(Left + 3), float(Bottom - 4 - size), float(size), float(size));
+        } else {
+            // A negative IconSize draws no icon and moves the caption left by it, as it moves
+            // an item's text.
+            if (size > 0) PaintPicture(*icon, float(Left + 3), float(Bottom - 4 - size), float(size), float(size));
             TextLeft = float(Left + 3 + size);
         }
-        // A negative IconSize draws no icon; the caption then starts where the icon would.
     });
     trap(60, [&] {
         group().put_Where(plat::RECT{plat::CLng(Left), plat::CLng(Top), plat::CLng(Right), plat::CLng(Bottom)});
@@ -135,6 +136,8 @@ void xpSideMenu::DrawGroup(const plat::Variant& vGroup, const plat::Variant& vLe
                (group().get_SpecialGroup() ? "Special" : "Default");
     });
     const float x = float(Right - 23), y = float(Top + 2);
+    // A band narrower than the button gets none: it would reach into the margin on its left.
+    if (x < Left) return;
     trap(130, [&] {
         plat::Ref<plat::StdPicture> mask = ButtonPictures(name + "Mask")(plat::CInt(double(ColorStyle_))).Picture();
         PaintPicture(*mask, x, y, kButtonSize, kButtonSize, 0.0f, float(frameY), kButtonSize, kButtonSize,

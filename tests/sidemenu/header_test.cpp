@@ -71,10 +71,10 @@ TEST_F(HeaderTest, IconsSitOnTheBottomAtNaturalSizeAndHigherWhenSized) {
     EXPECT_EQ(RedRows(15), Range(105, 120));
     EXPECT_FLOAT_EQ(menu->TextLeft, 12 + 19);
 
-    group->put_IconSize(-4); // no icon, the caption where the icon would start
+    group->put_IconSize(-4); // no icon; the caption moves left by the size, as an item's text
     Draw();
     EXPECT_EQ(RedRows(15), std::vector<int32_t>{});
-    EXPECT_FLOAT_EQ(menu->TextLeft, 12 + 3);
+    EXPECT_FLOAT_EQ(menu->TextLeft, 12 + 3 - 4);
 }
 
 TEST_F(HeaderTest, EachStateShowsOnlyItsOwnIcon) {
@@ -177,6 +177,32 @@ TEST_F(HeaderTest, NarrowHeadersStayInsideTheirBand) {
     EXPECT_EQ(menu->Point(49, 110), 0xE39976u);
     EXPECT_NE(menu->Point(52, 110), 0xE39976u);
     EXPECT_EQ(menu->Point(91, 110), 0xE39976u);
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
+TEST_F(HeaderTest, TheButtonStaysInsideNarrowBandsOrIsLeftOut) {
+    // A plain green band without caption: the button's pixels depend on nothing else.
+    group->putref_HeaderPicture(SolidPicture(10, 5, kGreen));
+    group->put_Caption("");
+    Draw();
+    const std::vector<uint32_t> button = Button();
+    const uint32_t margin = menu->Point(5, 110);
+    struct Case {
+        int32_t width;
+        bool shown;
+    } cases[] = {{40, true}, {23, true}, {22, false}, {5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        menu->Cls();
+        menu->DrawGroup(1, 50, 100, 50 + c.width, 125);
+        for (int32_t x = 20; x < 50; ++x)
+            ASSERT_EQ(menu->Point(float(x), 110), margin) << x;
+        if (c.shown)
+            EXPECT_EQ(Pixels(50 + c.width - 23, 102, 50 + c.width - 5, 120), button);
+        else
+            EXPECT_EQ(Pixels(50, 102, 50 + c.width - 1, 120), // the picture's columns
+                      std::vector<uint32_t>(size_t(c.width) * 19, kGreen));
+    }
     EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 
