@@ -25,7 +25,9 @@ class SpEv : public plat::Dispatchable<SpEv> {
     void ListSave(const plat::Variant& List, const std::string& Filename,
                   const std::string& TextBeforeListText, const std::string& TextAfterListText);
     void ListRead(const plat::Variant& List, const std::string& Filename);
-    bool FileExists(const std::string& sFile); // untrapped: its errors reach the caller
+    // True when the file search finds anything (names and patterns match with case).
+    // Untrapped: its errors reach the caller.
+    bool FileExists(const std::string& sFile);
     cActiveXPTheme ActiveXPTheme();
     cMouseButton MouseButtonPressed();
 

@@ -6,7 +6,6 @@
 #include "win32/path.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <dirent.h>
 #include <string>
@@ -62,8 +61,7 @@ bool MatchesPattern(const char* pattern, const char* name) {
         if (*pattern == '*') {
             star = pattern++;
             resume = name;
-        } else if (*pattern == '?' ||
-                   (*pattern && std::tolower((unsigned char)*pattern) == std::tolower((unsigned char)*name))) {
+        } else if (*pattern == '?' || (*pattern && *pattern == *name)) {
             ++pattern;
             ++name;
         } else if (star) {

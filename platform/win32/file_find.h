@@ -1,7 +1,8 @@
 #pragma once
 // File search. The last component of the pattern may hold the wild cards "*" (any run of
-// characters) and "?" (one character), matched without regard to case ("*.*" matches every
-// name); a path without wild cards finds that file or folder itself. A pattern that ends in
+// characters) and "?" (one character) ("*.*" matches every name); a path without wild cards
+// finds that file or folder itself. Names match with case, as the file system spells them,
+// with wild cards or without: the rule of every other file look-up here (opening, loading). A pattern that ends in
 // a separator, is empty or has wild cards in a folder name finds nothing. "." and ".." are
 // not reported. Paths go through NativePath (path.h).
 
@@ -43,7 +44,7 @@ HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data);
 BOOL FindClose(HANDLE search);
 
-// Wild-card match of one name ("*" and "?", without regard to ASCII case).
+// Wild-card match of one name ("*" and "?"; other characters match with case).
 bool MatchesPattern(const char* pattern, const char* name);
 
 } // namespace plat

@@ -249,12 +249,19 @@ TEST_F(SpEvTest, ListSaveCountsWithSixteenBitPositions) {
 
 TEST_F(SpEvTest, FileExistsFindsFilesFoldersAndPatterns) {
     WriteFileBytes(dir / "one.txt", "1");
+    WriteFileBytes(dir / "two.LOG", "2");
     mkdir((dir / "sub").c_str(), 0755);
     struct Case {
         std::string path;
         bool exists;
     } cases[] = {
         {dir / "one.txt", true},
+        // Names and patterns alike match with case, as the file system spells them.
+        {dir / "two.LOG", true},
+        {dir / "two.log", false},
+        {dir / "*.LOG", true},
+        {dir / "*.log", false},
+        {dir / "TWO.?OG", false},
         {dir / "sub", true},
         {dir / "sub\\", false},
         {dir / "sub/", false},

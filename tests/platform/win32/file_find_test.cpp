@@ -42,9 +42,10 @@ TEST_F(FileFind, FoldersPatternsAndTrailingSeparators) {
         {dir / "Folder/", {}},                  // ... but not with a separator at its end
         {dir / "Folder\\", {}},
         {dir / "a.txt", {"a.txt"}},
-        {dir / "*.txt", {"B.TXT", "a.txt", "ab.txt"}}, // without regard to case
-        {dir / "?.txt", {"B.TXT", "a.txt"}},
-        {dir / "*b*", {"B.TXT", "ab.txt"}},
+        {dir / "b.txt", {}},                      // names match with case
+        {dir / "*.txt", {"a.txt", "ab.txt"}},     // ... and so do patterns
+        {dir / "?.TXT", {"B.TXT"}},
+        {dir / "*b*", {"ab.txt"}},
         {dir / "*.*", {"B.TXT", "Folder", "a.txt", "ab.txt", "c.log"}},
         {dir / "*.doc", {}},
         {dir / "nothere", {}},
@@ -79,7 +80,7 @@ TEST_F(FileFind, PatternMatching) {
     } cases[] = {
         {"*", "", true},        {"*", "x", true},          {"a*c", "abbbc", true},
         {"a*c", "abbb", false}, {"?", "", false},          {"a?c", "aXc", true},
-        {"*.TXT", "x.txt", true}, {"*.*", "noext", true},  {"*a*a", "banana", true},
+        {"*.TXT", "x.txt", false}, {"*.*", "noext", true},  {"*a*a", "banana", true},
         {"ab", "abc", false},
     };
     for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
