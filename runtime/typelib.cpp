@@ -128,7 +128,7 @@ const InterfaceInfo& SideMenuGroupsInterface() {
                         kInterfaceFlags);
         i.Method("Add", MethodId(0x00), Iface("SideMenuGroup"),
                  {ByRef("sCaption", vt::String()),
-                  ByVal("sKey", vt::String()).Default(""),
+                  ByVal("sKey", vt::String()).Optional(),
                   ByVal("oIcon", vt::Variant()).Optional(),
                   ByVal("lAlignment", TypeDesc::Enum("cSideMenuAlignment")).Default(int32_t(0)),
                   ByVal("lForeColor", vt::Variant()).Optional(),
@@ -141,9 +141,9 @@ const InterfaceInfo& SideMenuGroupsInterface() {
                   ByVal("bExpanded", vt::Boolean()).Default(true),
                   ByVal("bSpecialGroup", vt::Boolean()).Default(false),
                   ByVal("iIconSize", vt::Integer()).Default(int16_t(16)),
-                  ByVal("bLinkCursor", vt::Boolean()).Default(false),
-                  ByVal("sTag", vt::String()).Default(""),
-                  ByVal("sToolTip", vt::String()).Default("")})
+                  ByVal("bLinkCursor", vt::Boolean()).Optional(),
+                  ByVal("sTag", vt::String()).Optional(),
+                  ByVal("sToolTip", vt::String()).Optional()})
             .Method("Remove", MethodId(0x01), {}, {ByRef("Index", vt::Variant())})
             .Method("Count", MethodId(0x02), vt::Long())
             .Get("Group", kDispIdValue, Iface("SideMenuGroup"), {ByRef("Index", vt::Variant())})
@@ -194,8 +194,8 @@ const InterfaceInfo& SideMenuItemsInterface() {
         InterfaceInfo i("_SideMenuItems", Guid::Of("06B63809-BC97-43CE-B588-37B3B624CA4D"),
                         kInterfaceFlags);
         i.Method("Add", MethodId(0x00), Iface("SideMenuItem"),
-                 {ByVal("sText", vt::String()).Default(""),
-                  ByVal("sKey", vt::String()).Default(""),
+                 {ByVal("sText", vt::String()).Optional(),
+                  ByVal("sKey", vt::String()).Optional(),
                   ByVal("oIcon", vt::Variant()).Optional(),
                   ByVal("oIconHover", vt::Variant()).Optional(),
                   ByVal("lAlignment", TypeDesc::Enum("cSideMenuAlignment")).Default(int32_t(0)),
@@ -204,9 +204,9 @@ const InterfaceInfo& SideMenuItemsInterface() {
                   ByVal("bEnabled", vt::Boolean()).Default(true),
                   ByVal("bVisible", vt::Boolean()).Default(true),
                   ByVal("iIconSize", vt::Integer()).Default(int16_t(16)),
-                  ByVal("sTag", vt::String()).Default(""),
-                  ByVal("sToolTip", vt::String()).Default(""),
-                  ByVal("bLinkCursor", vt::Boolean()).Default(false)})
+                  ByVal("sTag", vt::String()).Optional(),
+                  ByVal("sToolTip", vt::String()).Optional(),
+                  ByVal("bLinkCursor", vt::Boolean()).Optional()})
             .Method("Remove", MethodId(0x01), {}, {ByRef("Index", vt::Variant())})
             .Method("Count", MethodId(0x02), vt::Long())
             .Method("Clear", MethodId(0x03))

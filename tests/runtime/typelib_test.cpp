@@ -48,3 +48,26 @@ TEST(TypeLib, ListingShowsHelpStringsAndEvents) {
                              "XP_SideMenu_GroupHeaderSpecial_Olive_To", "sCaption"})
         EXPECT_NE(listing.find(part), std::string::npos) << part;
 }
+
+// The arguments of both Add methods as listed: "name" when required, "name?" when optional
+// without a default, "name=<default>" with one.
+TEST(TypeLib, AddArgumentsListOnlyTheDefaultsTheyHave) {
+    auto params = [](const plat::InterfaceInfo& info) {
+        std::vector<std::string> out;
+        for (const plat::ParamInfo& p : info.Find("Add", plat::InvokeKind::Method)->params)
+            out.push_back(p.name + (p.defaultValue ? "=" + plat::CStr(*p.defaultValue)
+                                    : p.optional  ? "?"
+                                                  : ""));
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(params(SideMenuGroupsInterface()),
+              (V{"sCaption", "sKey?", "oIcon?", "lAlignment=0", "lForeColor?", "oFont?",
+                 "lBackColor?", "lBorderColor?", "oBackground?", "bEnabled=True", "bVisible=True",
+                 "bExpanded=True", "bSpecialGroup=False", "iIconSize=16", "bLinkCursor?", "sTag?",
+                 "sToolTip?"}));
+    EXPECT_EQ(params(SideMenuItemsInterface()),
+              (V{"sText?", "sKey?", "oIcon?", "oIconHover?", "lAlignment=0", "lForeColor?", "oFont?",
+                 "bEnabled=True", "bVisible=True", "iIconSize=16", "sTag?", "sToolTip?",
+                 "bLinkCursor?"}));
+}
