@@ -69,6 +69,20 @@ int32_t LineWidth(FontFace& face, const std::u32string& chars) {
     return int32_t(std::min<int64_t>(w, INT32_MAX));
 }
 
+// The extent of a line: the sum of its advances, and for a slanted face also the overhang,
+// the ink its glyphs lean out past the last advance, so that a box as wide as the extent
+// shows the whole line. Upright faces keep the advances alone.
+int32_t LineExtent(FontFace& face, const std::u32string& chars, bool italic) {
+    if (!italic) return LineWidth(face, chars);
+    int64_t pen = 0, right = 0;
+    for (char32_t c : chars) {
+        const Glyph& g = face.GlyphOf(c);
+        if (g.width > 0) right = std::max(right, pen + g.left + g.width);
+        pen += g.advance;
+    }
+    return int32_t(std::min<int64_t>(std::max(pen, right), INT32_MAX));
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     size_t start = 0;
@@ -94,7 +108,8 @@ TextMetrics GetTextMetrics(const FontSpec& font) {
 int32_t TextWidth(const FontSpec& font, std::string_view text) {
     FontFace& face = FaceFor(font);
     int32_t widest = 0;
-    for (auto line : SplitLines(text)) widest = std::max(widest, LineWidth(face, DecodeUtf8(line)));
+    for (auto line : SplitLines(text))
+        widest = std::max(widest, LineExtent(face, DecodeUtf8(line), font.italic));
     return widest;
 }
 

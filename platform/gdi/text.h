@@ -18,7 +18,9 @@ struct TextMetrics {
 
 TextMetrics GetTextMetrics(const FontSpec& font);
 // Width of the widest line and height of all lines (a line ends at LF, CR LF or CR), as
-// the text measuring of controls reports them. Empty text is one line high and 0 wide.
+// the text measuring of controls reports them. Empty text is one line high and 0 wide. A
+// line's width is the sum of its advances; an italic line's includes the overhang of its
+// slanted glyphs, so that a box of that width clips none of them.
 int32_t TextWidth(const FontSpec& font, std::string_view text);
 int32_t TextHeight(const FontSpec& font, std::string_view text);
 

@@ -165,7 +165,29 @@ TEST(FontRendering, ItalicIsSlantedWithTheSameAdvances) {
     slanted.Draw("Italic", {0, 0, 120, 30}, kSingle);
     EXPECT_NE(upright.surface->Pixels(), slanted.surface->Pixels());
     EXPECT_GT(slanted.Ink(), 0);
-    EXPECT_EQ(TextWidth(italic, "Italic"), TextWidth(Tahoma(11.25), "Italic"));
+    for (char32_t c : U"Italic")
+        EXPECT_EQ(FaceFor(italic).GlyphOf(c).advance, FaceFor(Tahoma(11.25)).GlyphOf(c).advance)
+            << char(c);
+}
+
+TEST(FontRendering, ItalicExtentsIncludeTheOverhang) {
+    // A box as wide as the text's extent shows the whole text, its last glyph included.
+    const struct {
+        double points;
+        bool bold;
+        const char* text;
+    } cases[] = {{14.25, true, "xpSideMenu 6.5.0"}, {11.25, false, "Italic"}, {8, false, "f0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FontSpec font = Tahoma(c.points, c.bold);
+        font.italic = true;
+        const int32_t extent = TextWidth(font, c.text);
+        Canvas boxed(font, 200), free(font, 200);
+        boxed.Draw(c.text, {0, 0, extent, 30}, kSingle);
+        free.Draw(c.text, {0, 0, 200, 30}, kSingle | DT_NOCLIP);
+        EXPECT_EQ(boxed.surface->Pixels(), free.surface->Pixels());
+        EXPECT_EQ(free.InkBounds().right, extent); // no wider than the ink either
+    }
 }
 
 TEST(FontRendering, GlyphsAreMonochrome) {
