@@ -23,6 +23,19 @@ void ControlRef::reset() {
     object_.reset();
 }
 
+MenuOwner::MenuOwner(MenuControl& control)
+    : cookie_(plat::ObjPtr(dynamic_cast<plat::Object*>(&control))) {}
+
+ControlRef MenuOwner::Find() const {
+    ControlRef menu(ObjectFromPtr(cookie_)); // empty once the menu is destroyed
+    if (!menu) return {};
+    ControlRef tagged;
+    // The menu's own window must still carry its tag (it is removed when the menu closes).
+    if (!ControlFromhWnd(menu->ControlhWnd(), tagged) || tagged.object() != menu.object())
+        return {};
+    return menu;
+}
+
 bool ControlFromhWnd(plat::HWND hWnd, ControlRef& Ctl) {
     plat::Ref<plat::Object> found;
     if (!ControlFromhWnd(hWnd, found)) return false;

@@ -5,6 +5,8 @@
 #include "model/MenuControl.h"
 #include "win32/types.h"
 
+#include <cstdint>
+
 namespace tavrin {
 
 class ControlRef {
@@ -25,6 +27,22 @@ class ControlRef {
   private:
     plat::Ref<plat::Object> object_;
     MenuControl* control_ = nullptr;
+};
+
+// The menu a group or item belongs to, held without a reference, so that the model never
+// keeps its menu alive nor forms a cycle with the menu's group collection. The menu is found
+// only while it is open: alive and still tagged on its own window. A closed menu is simply
+// gone, and the object that outlived it notifies nothing.
+class MenuOwner {
+  public:
+    MenuOwner() = default; // no menu
+    explicit MenuOwner(MenuControl& control);
+
+    // A counted reference to the menu while it is open; empty otherwise.
+    ControlRef Find() const;
+
+  private:
+    int32_t cookie_ = 0; // the menu object's cookie; 0 for none
 };
 
 // The control tagged on hWnd, as the window tag lookup of basControl finds it: true and

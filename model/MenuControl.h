@@ -1,14 +1,15 @@
 #pragma once
 // What the menu's object model asks of the control that shows it. xpSideMenu implements
-// this next to its automation object; the model finds it through the window tag
-// (ControlFromhWnd in ControlRef.h) or is handed it by xpSideMenu.Groups.
+// this next to its automation object and hands itself to the model through
+// xpSideMenu.Groups; groups and items keep it as their MenuOwner (ControlRef.h).
 //
-// Every call is a trapped procedure of the control that reports its own errors and
-// returns normally.
+// Every call but ControlhWnd is a trapped procedure of the control that reports its own
+// errors and returns normally.
 
 #include "automation/collection.h"
 #include "automation/object.h"
 #include "runtime/typelib.h"
+#include "win32/types.h"
 
 namespace tavrin {
 
@@ -24,6 +25,8 @@ class MenuControl {
     virtual plat::Ref<plat::Object> get_ImageList() = 0;
     // The control's keyed collection of SideMenuGroup objects, created when there is none.
     virtual plat::Ref<plat::Collection> GroupCollection() = 0;
+    // The control's own window, the one it tags while it is loaded.
+    virtual plat::HWND ControlhWnd() const = 0;
 
   protected:
     MenuControl() = default;

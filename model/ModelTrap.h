@@ -1,11 +1,10 @@
 #pragma once
 // The property patterns shared by groups and items: trapped gets, storing puts and the
-// notifying put (store, find the control tagged last, recompute heights for visibility,
-// redraw when the control's AutoRedraw is on).
+// notifying put (store, find the object's own menu, recompute heights for visibility,
+// redraw when the menu's AutoRedraw is on).
 
 #include "automation/variant.h"
 #include "model/ControlRef.h"
-#include "runtime/basControl.h"
 #include "runtime/trap.h"
 
 #include <string_view>
@@ -31,16 +30,16 @@ void StoringPut(const Owner* self, std::string_view name, T& field, V&& value) {
 enum class Recompute : bool { No, Yes };
 
 template <class Owner, class Store>
-void NotifyingPut(const Owner* self, std::string_view name, ControlRef& OwnerControl,
+void NotifyingPut(const Owner* self, std::string_view name, const MenuOwner& menu,
                   Recompute recompute, Store&& store) {
     Trap trap(self, name);
-    bool found = false;
+    ControlRef control;
     trap(10, store);
-    trap(20, [&] { found = ControlFromhWnd(LastControlhWnd, OwnerControl); });
-    if (!found) return; // no control: a plain store
-    if (recompute == Recompute::Yes) trap(30, [&] { OwnerControl->CheckHeightScroll(); });
+    trap(20, [&] { control = menu.Find(); });
+    if (!control) return; // its menu is closed: a plain store
+    if (recompute == Recompute::Yes) trap(30, [&] { control->CheckHeightScroll(); });
     trap(40, [&] {
-        if (OwnerControl->get_AutoRedraw()) OwnerControl->Redraw();
+        if (control->get_AutoRedraw()) control->Redraw();
     });
 }
 

@@ -9,7 +9,7 @@ namespace tavrin {
 thread_local bool ExpandByClick = false;
 
 template <class Store> void SideMenuGroup::Notify(std::string_view name, Store&& store) {
-    NotifyingPut(this, name, OwnerControl_, Recompute::No, std::forward<Store>(store));
+    NotifyingPut(this, name, Owner_, Recompute::No, std::forward<Store>(store));
 }
 
 plat::Variant SideMenuGroup::get_IconDisabled() const {
@@ -30,7 +30,7 @@ bool SideMenuGroup::get_Visible() const {
     return TrappedGet(this, "Visible", Visible_);
 }
 void SideMenuGroup::put_Visible(bool value) {
-    NotifyingPut(this, "Visible", OwnerControl_, Recompute::Yes, [&] { Visible_ = value; });
+    NotifyingPut(this, "Visible", Owner_, Recompute::Yes, [&] { Visible_ = value; });
 }
 
 uint32_t SideMenuGroup::get_ForeColorDisabled() const {
@@ -150,16 +150,16 @@ bool SideMenuGroup::get_Expanded() const {
 }
 void SideMenuGroup::put_Expanded(bool value) {
     Trap trap(this, "Expanded");
-    bool found = false;
+    ControlRef control;
     trap(10, [&] { Expanded_ = value; });
-    trap(20, [&] { found = ControlFromhWnd(LastControlhWnd, OwnerControl_); });
-    if (!found) return; // ExpandState keeps its value
+    trap(20, [&] { control = Owner_.Find(); });
+    if (!control) return; // ExpandState keeps its value
     trap(30, [&] {
         if (!ExpandByClick) ExpandState_ = value ? 100 : 0;
     });
-    trap(40, [&] { OwnerControl_->CheckHeightScroll(); });
+    trap(40, [&] { control->CheckHeightScroll(); });
     trap(50, [&] {
-        if (OwnerControl_->get_AutoRedraw()) OwnerControl_->Redraw();
+        if (control->get_AutoRedraw()) control->Redraw();
     });
 }
 

@@ -94,6 +94,9 @@ class SideMenuGroup : public plat::Dispatchable<SideMenuGroup> {
     void put_MouseHover(bool value);
     void Init(const uint32_t& ItemForeColor, const plat::Ref<plat::StdFont>& ItemFont);
     void SetColl(const plat::Ref<plat::Collection>& ItemCollection);
+    // The menu the group belongs to, which its puts notify; given by SideMenuGroups.Add.
+    void SetOwner(const MenuOwner& Owner) { Owner_ = Owner; }
+    const MenuOwner& get_Owner() const { return Owner_; }
 
     // The group's item collection; no object until its first item.
     const plat::Ref<plat::Collection>& get_ItemCollection() const { return ItemCollection_; }
@@ -136,7 +139,7 @@ class SideMenuGroup : public plat::Dispatchable<SideMenuGroup> {
     plat::Ref<plat::Collection> ItemCollection_;
     uint32_t ItemForeColor_ = 0;
     plat::Ref<plat::StdFont> ItemFont_;
-    ControlRef OwnerControl_;
+    MenuOwner Owner_;
 };
 
 } // namespace tavrin

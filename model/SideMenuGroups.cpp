@@ -25,16 +25,15 @@ constexpr std::array<BodyColours, 3> kBodyColours{{
      XP_SideMenu_GroupBorderNormal_Olive, XP_SideMenu_GroupBorderSpecial_Olive},
 }};
 
-// A given colour as a 32-bit integer; a missing one from the palette, only while a
-// control can be found through the window tag; else the field stays as it is.
+// A given colour as a 32-bit integer; a missing one from the palette, only while the
+// group's menu is open; else the field stays as it is.
 void PutBodyColour(const plat::Variant& given, uint32_t paletteColour, SideMenuGroup& group,
                    void (SideMenuGroup::*put)(uint32_t)) {
     if (!given.IsMissing()) {
         (group.*put)(static_cast<uint32_t>(plat::CLng(given)));
         return;
     }
-    ControlRef found;
-    if (ControlFromhWnd(LastControlhWnd, found)) (group.*put)(paletteColour);
+    if (group.get_Owner().Find()) (group.*put)(paletteColour);
 }
 
 } // namespace
@@ -55,6 +54,7 @@ SideMenuGroups::Add(const std::string& sCaption, const std::string& sKey,
     std::string key = sKey;
     trap(10, [&] {
         group = plat::MakeRef<SideMenuGroup>();
+        group->SetOwner(Owner_);
         group->Init(GroupsForeColor_, CloneFont(GroupsFont_));
     });
     trap(20, [&] { CachedColorStyle_ = OwnerControl_->get_ColorStyle(); });
@@ -145,7 +145,10 @@ void SideMenuGroups::Init(const plat::Ref<plat::StdFont>& Font, const uint32_t& 
     Trap trap(this, "Init");
     trap(10, [&] { GroupsFont_ = CloneFont(Font); });
     trap(20, [&] { GroupsForeColor_ = ForeColor; });
-    trap(30, [&] { OwnerControl_ = ControlRef(Ctl); });
+    trap(30, [&] {
+        OwnerControl_ = ControlRef(Ctl);
+        Owner_ = MenuOwner(Ctl);
+    });
 }
 
 const plat::DispatchTable<SideMenuGroups>& SideMenuGroups::Table() {

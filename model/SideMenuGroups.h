@@ -1,8 +1,8 @@
 #pragma once
 // SideMenuGroups: the short-lived window onto the control's group collection that every
 // read of xpSideMenu.Groups returns. It carries the defaults for new groups (a clone of
-// the control's font, its fore colour) and the control it serves; Add decides every
-// default of a new group.
+// the control's font, its fore colour) and the control it serves, which becomes the owner
+// of every group it adds; Add decides every default of a new group.
 
 #include "automation/dispatch.h"
 #include "automation/font.h"
@@ -49,7 +49,8 @@ class SideMenuGroups : public plat::Dispatchable<SideMenuGroups> {
     plat::Ref<plat::StdFont> GroupsFont_;
     uint32_t GroupsForeColor_ = 0;
     cColorStyle CachedColorStyle_ = cXPBlue;
-    ControlRef OwnerControl_;
+    ControlRef OwnerControl_; // keeps the control while the wrapper is held
+    MenuOwner Owner_;         // the same control, for the groups it adds
 };
 
 } // namespace tavrin

@@ -6,7 +6,7 @@
 namespace tavrin {
 
 template <class Store> void SideMenuItem::Notify(std::string_view name, Store&& store) {
-    NotifyingPut(this, name, OwnerControl_, Recompute::No, std::forward<Store>(store));
+    NotifyingPut(this, name, Owner_, Recompute::No, std::forward<Store>(store));
 }
 
 cSideMenuAlignment SideMenuItem::get_Alignment() const {
@@ -55,7 +55,7 @@ bool SideMenuItem::get_Visible() const {
     return TrappedGet(this, "Visible", Visible_);
 }
 void SideMenuItem::put_Visible(bool value) {
-    NotifyingPut(this, "Visible", OwnerControl_, Recompute::Yes, [&] { Visible_ = value; });
+    NotifyingPut(this, "Visible", Owner_, Recompute::Yes, [&] { Visible_ = value; });
 }
 
 uint32_t SideMenuItem::get_ForeColorDisabled() const {

@@ -63,6 +63,8 @@ class SideMenuItem : public plat::Dispatchable<SideMenuItem> {
     void put_Where(const plat::RECT& value);
     bool get_MouseHover() const;
     void put_MouseHover(bool value);
+    // The menu the item belongs to, which its puts notify; given by SideMenuItems.Add.
+    void SetOwner(const MenuOwner& Owner) { Owner_ = Owner; }
 
     static const plat::DispatchTable<SideMenuItem>& Table();
 
@@ -89,7 +91,7 @@ class SideMenuItem : public plat::Dispatchable<SideMenuItem> {
     bool MouseHover_ = false;
     int16_t IconSize_ = 0;
     cSideMenuAlignment Alignment_ = cSideMenuAlignLeft;
-    ControlRef OwnerControl_;
+    MenuOwner Owner_;
 };
 
 } // namespace tavrin

@@ -24,6 +24,10 @@ SideMenuGroup& SideMenuItems::OwnerGroup() const {
     return *OwnerGroup_;
 }
 
+ControlRef SideMenuItems::Menu() const {
+    return OwnerGroup_ ? OwnerGroup_->get_Owner().Find() : ControlRef();
+}
+
 plat::Collection& SideMenuItems::Items() {
     if (!Current()) ItemCollection_ = plat::MakeRef<plat::Collection>();
     return *ItemCollection_;
@@ -42,8 +46,11 @@ SideMenuItems::Add(const std::string& sText, const std::string& sKey, const plat
     plat::Variant foreColor = lForeColor;
     plat::Variant font = oFont;
     std::string key = sKey;
-    trap(10, [&] { ControlFromhWnd(LastControlhWnd, control); });
-    trap(20, [&] { item = plat::MakeRef<SideMenuItem>(); });
+    trap(10, [&] { control = Menu(); });
+    trap(20, [&] {
+        item = plat::MakeRef<SideMenuItem>();
+        if (OwnerGroup_) item->SetOwner(OwnerGroup_->get_Owner());
+    });
     trap(30, [&] {
         if (foreColor.IsMissing()) foreColor = plat::Variant(static_cast<int32_t>(ItemForeColor_));
         if (font.IsMissing()) font = plat::Variant(CloneFont(ItemFont_));
@@ -72,18 +79,17 @@ SideMenuItems::Add(const std::string& sText, const std::string& sKey, const plat
     trap(150, [&] { OwnerGroup().put_OrHeight(0); });
     trap(160, [&] { result = item; });
     trap(170, [&] {
-        if (ControlFromhWnd(LastControlhWnd, control)) RecomputeAndRedraw(control);
+        if (ControlRef menu = Menu()) RecomputeAndRedraw(menu);
     });
     return result;
 }
 
 void SideMenuItems::Remove(const plat::Variant& Index) {
     Trap trap(this, "Remove");
-    ControlRef control;
     trap(10, [&] { Items().Remove(Index); });
     trap(20, [&] { OwnerGroup().put_OrHeight(0); });
     trap(30, [&] {
-        if (ControlFromhWnd(LastControlhWnd, control)) RecomputeAndRedraw(control);
+        if (ControlRef menu = Menu()) RecomputeAndRedraw(menu);
     });
 }
 
@@ -99,16 +105,16 @@ int32_t SideMenuItems::Count() {
 
 void SideMenuItems::Clear() {
     Trap trap(this, "Clear");
-    ControlRef control;
     bool empty = true;
     trap(10, [&] { empty = Count() == 0; });
     if (empty) return;
     trap(20, [&] { RemoveAll(Items()); });
     trap(30, [&] { OwnerGroup().put_OrHeight(0); });
     trap(40, [&] {
-        if (!ControlFromhWnd(LastControlhWnd, control)) return;
-        control->CheckHeightScroll();
-        control->Redraw();
+        ControlRef menu = Menu();
+        if (!menu) return;
+        menu->CheckHeightScroll();
+        menu->Redraw();
     });
 }
 

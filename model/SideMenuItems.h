@@ -6,6 +6,7 @@
 #include "automation/collection.h"
 #include "automation/dispatch.h"
 #include "automation/font.h"
+#include "model/ControlRef.h"
 #include "runtime/trap.h"
 #include "runtime/typelib.h"
 
@@ -52,6 +53,8 @@ class SideMenuItems : public plat::Dispatchable<SideMenuItems> {
     plat::Collection& Items();
     // The owner group; raises 91 for a wrapper that was never initialised.
     SideMenuGroup& OwnerGroup() const;
+    // The group's menu while it is open; empty when it is closed or there is no group.
+    ControlRef Menu() const;
 
     plat::Ref<plat::Collection> ItemCollection_;
     plat::Ref<SideMenuGroup> OwnerGroup_;

@@ -1,7 +1,8 @@
 #pragma once
 // Finding a control again from its window: the control tags its window with a property
-// that carries (a cookie for) its object pointer; model objects turn the thread's last
-// tagged window back into a counted reference. The tag holds no reference.
+// that carries (a cookie for) its object pointer, which turns the window back into a
+// counted reference (the model checks so that its menu is still open). The tag holds no
+// reference.
 
 #include "automation/object.h"
 #include "win32/types.h"

@@ -114,6 +114,7 @@ public:
 
     // ---- for the library's own classes
     plat::Ref<plat::Collection> GroupCollection() override;
+    plat::HWND ControlhWnd() const override { return hWnd(); }
     void CheckHeightScroll() override;
     float CalcHeight(const plat::Variant& vGroup);
     void DrawGroupHeader();

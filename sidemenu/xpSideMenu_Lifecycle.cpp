@@ -170,8 +170,8 @@ void xpSideMenu::UserControl_Resize() {
 void xpSideMenu::UserControl_Terminate() {
     Trap trap(this, "UserControl_Terminate");
     trap(10, [&] { Wheel1.Late().Call("DisableWheel"); });
-    // The groups hold counted references to the control: they are released, and the tag
-    // removed, even when the wheel could not be unhooked.
+    // The groups are released, and the tag removed (the menu's groups and items then find
+    // it closed), even when the wheel could not be unhooked.
     if (trap.ended()) {
         IgnoreErrors([&] { DeInit(); });
         IgnoreErrors([&] { TagControl(hWnd(), this, false); });

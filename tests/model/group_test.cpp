@@ -1,9 +1,12 @@
 // SideMenuGroup: the notifying and storing puts, Expanded and ExpandByClick, icon and font
-// puts, Items wrappers, Key puts, which control is notified, and the released cycle.
+// puts, Items wrappers, Key puts, which menu is notified (two on one form), and the
+// released cycle.
 
 #include "model_fixture.h"
 
 #include "runtime/basError.h"
+
+#include <functional>
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -170,25 +173,120 @@ TEST_F(ModelTest, AKeyPutKeepsTheCollectionKey) {
     EXPECT_EQ(groups->get_Group(Variant("old")).get(), group.get());
 }
 
-TEST_F(ModelTest, NotificationsGoToTheControlTaggedLast) {
+TEST_F(ModelTest, EveryChangeNotifiesItsOwnMenuNotTheOneLoadedLast) {
+    auto picture = plat::MakeRef<plat::StdPicture>(plat::PictureType::Bitmap, 2, 2);
     auto group = AddGroup(groups, {{"sCaption", "G"}});
-    auto items = group->get_Items();
-    auto second = NewControl(); // tagged after ctl
-    ctl->checks = ctl->redraws = 0;
+    auto spare = AddGroup(groups, {{"sCaption", "S"}, {"sKey", "spare"}});
+    auto item = AddItem(group->get_Items(), {{"sText", "i"}});
+    AddItem(group->get_Items(), {{"sText", "j"}, {"sKey", "j"}});
+    ASSERT_TRUE(group && spare && item);
+    auto second = NewControl(); // loaded after ctl: the thread's last tagged menu
+    AddGroup(second->Groups(), {{"sCaption", "other"}});
 
-    group->put_Caption("x");
-    group->put_Visible(false);
-    AddItem(items, {{"sText", "i"}});
-    EXPECT_EQ(ctl->checks + ctl->redraws, 0);
-    // The group's Visible, the item's Visible and the item's Add recompute; Caption,
-    // Visible, the thirteen notifying puts of the item's Add and the Add itself redraw.
-    EXPECT_EQ(second->checks, 3);
-    EXPECT_EQ(second->redraws, 16);
-    // Groups.Add still notifies the wrapper's own control.
-    AddGroup(groups, {{"sCaption", "H"}});
+    auto put = [](plat::Ref<plat::Object> object, const char* member, Variant value) {
+        return [=] { Put(object, PutCase{member, value, 0, false}); };
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+        bool notifies;
+    };
+    std::vector<Case> cases;
+    const plat::Ref<plat::Object> g = group;
+    const plat::Ref<plat::Object> i = item;
+    const auto font = Variant(plat::MakeRef<plat::StdFont>("Arial", 10.0));
+    const std::pair<const char*, Variant> groupPuts[] = {
+        {"IconDisabled", Variant(picture)}, {"Enabled", false},
+        {"Visible", false},                 {"ForeColorDisabled", int32_t(1)},
+        {"Background", Variant(picture)},   {"BackColor", int32_t(2)},
+        {"BorderColor", int32_t(3)},        {"Icon", Variant(picture)},
+        {"IconHover", Variant(picture)},    {"Caption", "Renamed"},
+        {"IconSize", int16_t(20)},          {"ForeColor", int32_t(4)},
+        {"ForeColorHover", int32_t(5)},     {"Font", font},
+        {"FontHover", font},                {"Alignment", int32_t(1)},
+        {"Expanded", false},                {"SpecialGroup", true},
+        {"Container", Variant(plat::MakeRef<plat::Collection>())},
+        {"HeaderPicture", Variant(picture)},
+    };
+    for (const auto& [member, value] : groupPuts)
+        cases.push_back({std::string("group ") + member, put(g, member, value), true});
+    const std::pair<const char*, Variant> itemPuts[] = {
+        {"Alignment", int32_t(2)},        {"IconSize", int16_t(20)},
+        {"Icon", Variant(picture)},       {"IconHover", Variant(picture)},
+        {"IconDisabled", Variant(picture)}, {"Enabled", false},
+        {"Visible", false},               {"ForeColorDisabled", int32_t(1)},
+        {"Text", "Renamed"},              {"ForeColor", int32_t(4)},
+        {"ForeColorHover", int32_t(5)},   {"Font", font},
+        {"FontHover", font},
+    };
+    for (const auto& [member, value] : itemPuts)
+        cases.push_back({std::string("item ") + member, put(i, member, value), true});
+    // The storing puts, which both classes share, notify neither menu.
+    const std::pair<const char*, Variant> storingPuts[] = {
+        {"Index", int32_t(9)}, {"Tag", "t"}, {"ToolTip", "t"}, {"Key", "k"}, {"LinkCursor", true},
+    };
+    for (const auto& [member, value] : storingPuts) {
+        cases.push_back({std::string("group ") + member, put(g, member, value), false});
+        cases.push_back({std::string("item ") + member, put(i, member, value), false});
+    }
+    cases.push_back({"Items.Add", [&] { AddItem(group->get_Items(), {{"sText", "k"}}); }, true});
+    cases.push_back({"Items.Remove", [&] { group->get_Items()->Remove(Variant("j")); }, true});
+    cases.push_back({"Items.Clear", [&] { group->get_Items()->Clear(); }, true});
+    cases.push_back({"Groups.Add", [&] { AddGroup(groups, {{"sCaption", "H"}}); }, true});
+    cases.push_back({"Groups.Remove", [&] { groups->Remove(Variant("spare")); }, true});
+    cases.push_back({"Groups.Clear", [&] { groups->Clear(); }, true});
+
+    for (const Case& c : cases) {
+        ctl->checks = ctl->redraws = second->checks = second->redraws = 0;
+        c.change();
+        EXPECT_EQ(second->checks + second->redraws, 0) << c.what;
+        if (c.notifies)
+            EXPECT_GT(ctl->redraws, 0) << c.what;
+        else
+            EXPECT_EQ(ctl->checks + ctl->redraws, 0) << c.what;
+    }
+    EXPECT_EQ(group->get_Caption(), "Renamed");
+    EXPECT_EQ(item->get_Text(), "Renamed");
+    EXPECT_EQ(groups->Count(), 0);
+    EXPECT_EQ(second->Groups()->Count(), 1);
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(ModelTest, AClosedMenuIsGoneForItsObjectsAndTheOtherMenuStaysTheirs) {
+    auto group = AddGroup(groups, {{"sCaption", "G"}});
+    auto second = NewControl();
+    auto secondGroup = AddGroup(second->Groups(), {{"sCaption", "H"}});
+    ASSERT_TRUE(group && secondGroup);
+
+    second->Tag(false); // the menu loaded last closes
+    ctl->checks = ctl->redraws = second->checks = second->redraws = 0;
+    group->put_Expanded(false);
+    EXPECT_EQ(group->get_ExpandState(), 0); // the body closes with its button
     EXPECT_EQ(ctl->checks, 1);
     EXPECT_EQ(ctl->redraws, 1);
-    EXPECT_EQ(second->get_ColorStyle(), cXPBlue);
+
+    // The closed menu's group only stores, even though ctl is open.
+    secondGroup->put_Expanded(false);
+    secondGroup->put_Caption("stored");
+    EXPECT_EQ(secondGroup->get_Caption(), "stored");
+    EXPECT_EQ(secondGroup->get_ExpandState(), 100);
+    EXPECT_EQ(second->checks + second->redraws, 0);
+    EXPECT_EQ(ctl->checks, 1);
+    EXPECT_EQ(ctl->redraws, 1);
+
+    // A menu that is destroyed is gone as well.
+    auto third = plat::MakeRef<TestControl>();
+    third->Tag(true);
+    auto thirdGroup = AddGroup(third->Groups(), {{"sCaption", "T"}});
+    auto thirdItem = AddItem(thirdGroup->get_Items(), {{"sText", "i"}});
+    ASSERT_TRUE(thirdGroup && thirdItem);
+    third.reset();
+    thirdGroup->put_Visible(false);
+    thirdItem->put_Text("stored");
+    EXPECT_FALSE(thirdGroup->get_Visible());
+    EXPECT_EQ(thirdItem->get_Text(), "stored");
+    EXPECT_EQ(ctl->checks, 1);
+    EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(ModelTest, DeInitAndRemovalReleaseGroupsAndTheControl) {

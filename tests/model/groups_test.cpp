@@ -56,11 +56,11 @@ TEST_F(ModelTest, KeysOfSpacesBecomeTheIndexAndKeysIgnoreCase) {
     EXPECT_EQ(Reports(), (std::vector<std::string>{"457 at 160/Add in SideMenuGroups"}));
 }
 
-TEST_F(ModelTest, BodyColoursComeFromThePaletteOnlyWithAFoundControl) {
+TEST_F(ModelTest, BodyColoursComeFromThePaletteOnlyWhileTheMenuIsOpen) {
     struct Case {
         cColorStyle style;
         bool special;
-        bool tagged;
+        bool open; // the menu's window carries its tag
         Named colours;
         uint32_t back, border;
     };
@@ -70,7 +70,7 @@ TEST_F(ModelTest, BodyColoursComeFromThePaletteOnlyWithAFoundControl) {
         {cXPSilver, false, true, {}, 0xF5F1F0, 0xFFFFFF},
         {cXPOlive, true, true, {}, 0xECF6F6, 0xFFFFFF},
         {cXPBlue, false, true, {{"lBackColor", int32_t(0x0000FF)}}, 0x0000FF, 0xFFFFFF},
-        // Without a control behind the window tag a given colour is still put.
+        // With the menu closed a given colour is still put.
         {cXPBlue, false, false, {}, 0, 0},
         {cXPBlue,
          false,
@@ -84,16 +84,32 @@ TEST_F(ModelTest, BodyColoursComeFromThePaletteOnlyWithAFoundControl) {
     };
     for (const Case& c : cases) {
         ctl->colorStyle = c.style;
-        ctl->Tag(c.tagged);
+        ctl->Tag(c.open);
         Named args = c.colours;
         args.push_back({"sCaption", "G"});
         args.push_back({"bSpecialGroup", c.special});
         auto group = AddGroup(groups, args);
         ASSERT_TRUE(group);
-        EXPECT_EQ(group->get_BackColor(), c.back) << c.style << c.special << c.tagged;
-        EXPECT_EQ(group->get_BorderColor(), c.border) << c.style << c.special << c.tagged;
+        EXPECT_EQ(group->get_BackColor(), c.back) << c.style << c.special << c.open;
+        EXPECT_EQ(group->get_BorderColor(), c.border) << c.style << c.special << c.open;
     }
     EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(ModelTest, AddAfterTheMenuLoadedLastClosedTakesItsOwnMenusPalette) {
+    ctl->colorStyle = cXPOlive;
+    auto second = NewControl(); // loaded after ctl
+    second->colorStyle = cXPSilver;
+    for (bool secondOpen : {true, false}) {
+        second->Tag(secondOpen);
+        for (bool special : {false, true}) {
+            auto group = AddGroup(groups, {{"sCaption", "G"}, {"bSpecialGroup", special}});
+            ASSERT_TRUE(group);
+            EXPECT_EQ(group->get_BackColor(), 0xECF6F6u) << secondOpen << special;
+            EXPECT_EQ(group->get_BorderColor(), 0xFFFFFFu) << secondOpen << special;
+        }
+    }
+    EXPECT_EQ(second->checks + second->redraws, 0);
 }
 
 TEST_F(ModelTest, AddGivesEveryDefault) {
@@ -186,7 +202,7 @@ TEST_F(ModelTest, AddRecomputesAndRedrawsTheWrappersControl) {
     EXPECT_EQ(ctl->redraws, 0);
 
     ctl->autoRedraw = true;
-    ctl->Tag(false); // the puts find no control; Add still notifies its own
+    ctl->Tag(false); // the group's puts find its menu closed; Add still notifies the wrapper's
     ctl->checks = 0;
     ASSERT_TRUE(AddGroup(groups, {{"sCaption", "H"}}));
     EXPECT_EQ(ctl->checks, 1);

@@ -79,7 +79,8 @@ TEST_F(ItemsTest, GivenArgumentsAreStored) {
     EXPECT_TRUE(item->get_LinkCursor());
 }
 
-TEST_F(ItemsTest, IconsResolveThroughTheTaggedControlsImageList) {
+TEST_F(ItemsTest, IconsResolveThroughTheirMenusImageList) {
+    NewControl(); // loaded last, without an image list
     auto list = plat::MakeRef<TestImageList>();
     auto picture = list->Picture("open");
     ctl->imageList = list;
@@ -92,7 +93,7 @@ TEST_F(ItemsTest, IconsResolveThroughTheTaggedControlsImageList) {
     EXPECT_TRUE(hoverOnly->get_IconHover().IsNothing());
     EXPECT_TRUE(hoverOnly->get_IconDisabled().IsNothing());
 
-    ctl->Tag(false); // no control found: a key cannot resolve
+    ctl->Tag(false); // the menu closed: a key cannot resolve
     EXPECT_FALSE(AddItem(items(), {{"oIcon", "open"}}));
     EXPECT_EQ(items()->Count(), 2);
     EXPECT_EQ(Reports(), (std::vector<std::string>{"424 at 90/Add in SideMenuItems"}));

@@ -36,6 +36,7 @@ class TestControl : public plat::Object, public MenuControl {
     cColorStyle get_ColorStyle() override { return colorStyle; }
     plat::Ref<plat::Object> get_ImageList() override { return imageList; }
     plat::Ref<plat::Collection> GroupCollection() override;
+    plat::HWND ControlhWnd() const override { return hwnd; }
 
     // As xpSideMenu.Groups: a new wrapper with the control's font and fore colour.
     plat::Ref<SideMenuGroups> Groups();

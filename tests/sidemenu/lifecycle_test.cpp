@@ -202,7 +202,7 @@ TEST_F(LifecycleTest, WithoutTheWheelControlTheUnhookFailsButTheGroupsAndTheTagS
     Ref<xpSideMenu> menu = AddMenu(); // the hook statements fail where errors are ignored
     RegisterWindowHelperClasses();
     EXPECT_EQ(Reports(), std::vector<std::string>{});
-    Ref<SideMenuGroup> group = AddGroup(*menu, "One"); // holds a reference to the menu
+    Ref<SideMenuGroup> group = AddGroup(*menu, "One");
     const plat::HWND hwnd = menu->hWnd();
     menu->UserControl_Terminate();
     std::vector<std::string> reports = Reports();
