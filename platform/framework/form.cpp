@@ -132,7 +132,11 @@ void Form::Show(int16_t modal) {
                 if (IsWindow(w)) EnableWindow(w, TRUE_);
         }
     } restore{*this, disabled};
-    RunModalLoop([this] { return hwnd_ == 0; });
+    if (RunModalLoop([this] { return hwnd_ == 0; }, hwnd_)) return;
+    // Nobody can act on the form any more (no input, no timer, a hook gave up): it closes as
+    // if dismissed, so that it never stays on screen without being modal; one whose
+    // Form_Unload cancels is hidden.
+    if (!Unload() && hwnd_) Hide();
 }
 
 void Form::Hide() {

@@ -7,7 +7,9 @@
 // Load creates the window hidden, loads the child controls, runs InitializeComponent (the
 // design properties) and Form_Load. Show loads when needed and shows; Show(vbModal) runs a
 // modal message loop that returns once the form is unloaded; meanwhile the thread's other
-// forms take no input, while timers and painting go on. Unload runs Form_Unload (which may
+// forms take no input, while timers and painting go on. When that loop gives up (nothing
+// pending, no timer, no idle hook acting) the form is unloaded as if dismissed, or hidden
+// when its Form_Unload cancels. Unload runs Form_Unload (which may
 // cancel), unsites the user controls, unloads the children and destroys the window; the
 // object stays, and the next Load or Show loads it anew. DefaultInstance<F>() is the
 // thread's one instance of a form class, created on first use.

@@ -9,7 +9,9 @@
 #include "win32/window_state.h"
 #include "win32/window_proc.h"
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -26,6 +28,20 @@ struct Queue {
 };
 
 thread_local Queue queue;
+thread_local std::vector<ModalIdleHook*> idleHooks;
+thread_local std::vector<HWND> modalWindows; // innermost last
+
+// Asks the hooks, newest first, until one acts or ends the loop. A hook may add or remove
+// hooks meanwhile: one removed is not asked any more.
+ModalIdleHook::Result AskIdleHooks(HWND modal) {
+    std::vector<ModalIdleHook*> hooks(idleHooks.rbegin(), idleHooks.rend());
+    for (ModalIdleHook* hook : hooks) {
+        if (std::find(idleHooks.begin(), idleHooks.end(), hook) == idleHooks.end()) continue;
+        ModalIdleHook::Result r = hook->OnModalIdle(modal, NextTimerDue());
+        if (r != ModalIdleHook::Result::Nothing) return r;
+    }
+    return ModalIdleHook::Result::Nothing;
+}
 
 void Push(Entry e) {
     e.seq = ++queue.lastSeq;
@@ -125,15 +141,41 @@ bool HasPendingMessages() {
     return AnyPaint(detail::TopLevel());
 }
 
-bool RunModalLoop(const std::function<bool()>& done) {
+void AddModalIdleHook(ModalIdleHook* hook) {
+    if (hook) idleHooks.push_back(hook);
+}
+
+void RemoveModalIdleHook(ModalIdleHook* hook) {
+    idleHooks.erase(std::remove(idleHooks.begin(), idleHooks.end(), hook), idleHooks.end());
+}
+
+bool RunModalLoop(const std::function<bool()>& done, HWND modal) {
+    modalWindows.push_back(modal);
+    struct Leave {
+        ~Leave() { modalWindows.pop_back(); }
+    } leave;
     while (!done()) {
         if (HasPendingMessages()) {
             DoEvents();
             continue;
         }
+        switch (AskIdleHooks(modal)) {
+        case ModalIdleHook::Result::Acted:
+            continue;
+        case ModalIdleHook::Result::EndLoop:
+            return done();
+        case ModalIdleHook::Result::Nothing:
+            break;
+        }
         if (!CurrentClock().Idle(NextTimerDue())) return done();
     }
     return true;
 }
+
+bool InModalLoop(HWND hwnd) {
+    return hwnd != 0 && std::find(modalWindows.begin(), modalWindows.end(), hwnd) != modalWindows.end();
+}
+
+uint64_t QueuedMessageCount() { return queue.lastSeq; }
 
 } // namespace plat

@@ -37,10 +37,35 @@ int32_t DoEvents();
 // Whether anything would be delivered by DoEvents now.
 bool HasPendingMessages();
 
-// Pumps until `done` holds: DoEvents, and while nothing is pending the clock's idle step.
-// Returns true when `done` held, false when the clock reports that nothing can happen any
-// more (the loop then ends instead of hanging).
-bool RunModalLoop(const std::function<bool()>& done);
+// Someone who can act while a modal loop has nothing to do: a script or test answering the
+// dialog, a live display waiting for real input.
+class ModalIdleHook {
+  public:
+    enum class Result {
+        Nothing, // did nothing: the next hook is asked, then the clock's idle step runs
+        Acted,   // queued or delivered input, moved the clock: the loop looks again
+        EndLoop, // the loop is to give up at once
+    };
+    virtual ~ModalIdleHook() = default;
+    // `modal` is the window the loop runs for (0 when it names none); nextDue the time of
+    // the next timer tick, -1 when no timer runs.
+    virtual Result OnModalIdle(HWND modal, int64_t nextDue) = 0;
+};
+// Hooks of the running thread; the one added last is asked first. A hook must be removed
+// before it is destroyed.
+void AddModalIdleHook(ModalIdleHook* hook);
+void RemoveModalIdleHook(ModalIdleHook* hook);
+
+// Pumps until `done` holds: DoEvents, and while nothing is pending the idle hooks and then
+// the clock's idle step. Returns true when `done` held, false when a hook ends the loop or
+// the clock reports that nothing can happen any more (the loop then ends instead of
+// hanging). `modal` is the window the loop runs for, handed to the hooks.
+bool RunModalLoop(const std::function<bool()>& done, HWND modal = 0);
+// Whether a modal loop of the running thread runs for the window (nested loops included).
+bool InModalLoop(HWND hwnd);
+// How many messages and input events were ever queued on the running thread: a hook sees
+// from it whether something it called queued any.
+uint64_t QueuedMessageCount();
 
 namespace detail {
 // Input injection puts an event into the queue; it is turned into window messages

@@ -54,20 +54,24 @@ class AboutTest : public UtilityTest {
     static TavrinAbout& about() { return DefaultInstance<TavrinAbout>(); }
 
     // Shows the dialog modally and runs one step each time the modal loop idles. Returns
-    // whether the dialog closed by itself; one left open is unloaded after the steps.
+    // whether the dialog closed by itself; one still open after the steps closes as the
+    // modal loop gives up.
     bool RunModal(std::vector<std::function<void()>> steps) {
         size_t next = 0;
+        bool openAfterSteps = false;
         CurrentVirtualClock()->SetIdleHandler([&] {
-            if (next == steps.size()) return false;
+            if (next == steps.size()) {
+                openAfterSteps = true;
+                return false;
+            }
             steps[next++]();
             return true;
         });
         tavrin::ShowAboutDialog();
         CurrentVirtualClock()->SetIdleHandler(nullptr);
         EXPECT_EQ(next, steps.size()) << "the dialog closed before its last step";
-        const bool closed = !about().IsLoaded();
-        if (!closed) about().Unload();
-        return closed;
+        EXPECT_FALSE(about().IsLoaded()) << "a modal loop that gives up closes the dialog";
+        return !openAfterSteps;
     }
     // A click at a point of the dialog (its client pixels).
     static std::function<void()> ClickAt(int32_t x, int32_t y) {

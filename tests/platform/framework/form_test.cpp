@@ -7,10 +7,12 @@
 #include "framework/timer.h"
 #include "gdi/compose.h"
 #include "win32/clock.h"
+#include "win32/message.h"
 #include "win32/messages.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 namespace fwtest {
@@ -119,6 +121,58 @@ TEST_F(FormTest, ModalFormTakesInputOthersDoNot) {
     EXPECT_EQ(dialog->log, (Rows{"Form_Load Tavrin About", "Form_Activate", "Form_KeyDown 112",
                                  "Form_Click", "Form_Unload"}));
     EXPECT_TRUE(IsWindowEnabled(other.hWnd()));
+}
+
+// A hook that gives up every modal loop it is asked about, noting its window.
+class GiveUp : public ModalIdleHook {
+  public:
+    GiveUp() { AddModalIdleHook(this); }
+    ~GiveUp() override { RemoveModalIdleHook(this); }
+    Result OnModalIdle(HWND modal, int64_t) override {
+        windows.push_back(modal);
+        return Result::EndLoop;
+    }
+    std::vector<HWND> windows;
+};
+
+TEST_F(FormTest, AModalLoopThatGivesUpClosesItsFormOrHidesOneThatCancels) {
+    Form& other = HostForm();
+    struct Case {
+        const char* why;
+        bool timer, hook;
+        int16_t cancel;
+        Rows log;
+        bool loaded;
+    } cases[] = {
+        {"nothing can happen", false, false, 0,
+         {"Form_Load Tavrin About", "Form_Activate", "Form_Unload"}, false},
+        {"a hook gives up while the timer runs", true, true, 0,
+         {"Form_Load Tavrin About", "Form_Activate", "Form_Unload"}, false},
+        {"Form_Unload cancels", false, false, 1,
+         {"Form_Load Tavrin About", "Form_Activate", "Form_Unload"}, true},
+    };
+    for (const Case& c : cases) {
+        auto dialog = MakeRef<Dialog>();
+        dialog->cancelUnload = c.cancel;
+        std::optional<GiveUp> hook;
+        if (c.hook) hook.emplace();
+        dialog->Load();
+        dialog->Timer1.SetEnabled(c.timer);
+        HWND window = dialog->hWnd();
+        dialog->Show(vbModal);
+        EXPECT_EQ(dialog->log, c.log) << c.why;
+        EXPECT_EQ(dialog->IsLoaded(), c.loaded) << c.why;
+        if (c.loaded) {
+            EXPECT_FALSE(IsWindowVisible(dialog->hWnd())) << c.why;
+        }
+        if (hook) {
+            EXPECT_EQ(hook->windows, std::vector<HWND>{window}) << c.why;
+        }
+        EXPECT_FALSE(dialog->ShownModal()) << c.why;
+        EXPECT_TRUE(IsWindowEnabled(other.hWnd())) << c.why;
+        dialog->cancelUnload = 0;
+        dialog->Unload();
+    }
 }
 
 TEST_F(FormTest, PictureIsTheBackgroundThatClsLeaves) {

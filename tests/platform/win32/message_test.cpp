@@ -6,7 +6,12 @@
 #include "win32/window.h"
 #include "win32/window_proc.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace plat;
 using namespace testsupport;
@@ -125,6 +130,70 @@ TEST_F(MessageQueue, ModalLoopFollowsTheIdleHandlerAndGivesUpWhenNothingCanHappe
     EXPECT_FALSE(RunModalLoop([] { return false; })); // no timer, no input: ends, no hang
     EXPECT_EQ(idleCalls, 2);
     EXPECT_EQ(FirstDifference(MessageLog(), {{w, WM_USER, 7, 0}}), "");
+}
+
+// A hook that answers from a script of results and logs its calls by name.
+class ScriptedHook : public ModalIdleHook {
+  public:
+    ScriptedHook(std::string name, std::vector<std::string>& log,
+                 std::vector<std::function<Result()>> steps)
+        : name_(std::move(name)), log_(log), steps_(std::move(steps)) {
+        AddModalIdleHook(this);
+    }
+    ~ScriptedHook() override { RemoveModalIdleHook(this); }
+    Result OnModalIdle(HWND modal, int64_t nextDue) override {
+        log_.push_back(name_ + " " + std::to_string(modal) + " " + std::to_string(nextDue) +
+                       (InModalLoop(modal) ? " modal" : ""));
+        if (next_ == steps_.size()) return Result::Nothing;
+        return steps_[next_++]();
+    }
+
+  private:
+    std::string name_;
+    std::vector<std::string>& log_;
+    std::vector<std::function<Result()>> steps_;
+    size_t next_ = 0;
+};
+
+TEST_F(MessageQueue, IdleHooksAreAskedNewestFirstBeforeTheClock) {
+    using R = ModalIdleHook::Result;
+    HWND w = MakeRecordingWindow(0, 0, 0, 10, 10);
+    std::vector<std::string> log;
+    int clockIdles = 0;
+    CurrentVirtualClock()->SetIdleHandler([&] {
+        log.push_back("clock");
+        return ++clockIdles == 1; // as if it had acted: the hooks are asked again
+    });
+    ScriptedHook older("older", log, {[] { return R::Nothing; }, [] { return R::EndLoop; }});
+    ScriptedHook newer("newer", log,
+                       {[&] { // input it queues is delivered by the loop
+                            PostMessageA(w, WM_USER, 1, 0);
+                            return R::Acted;
+                        },
+                        [] { return R::Nothing; }});
+    MessageLog().clear();
+    EXPECT_FALSE(RunModalLoop([] { return false; }, w)); // the older hook ended it
+    CurrentVirtualClock()->SetIdleHandler(nullptr);
+    const std::string modal = std::to_string(w) + " -1 modal";
+    EXPECT_EQ(log, (std::vector<std::string>{"newer " + modal, "newer " + modal, "older " + modal,
+                                             "clock", "newer " + modal, "older " + modal}));
+    EXPECT_EQ(FirstDifference(MessageLog(), {{w, WM_USER, 1, 0}}), "");
+    EXPECT_FALSE(InModalLoop(w)) << "only while its loop runs";
+}
+
+TEST_F(MessageQueue, AHookThatRemovesAnotherIsNotFollowedByIt) {
+    using R = ModalIdleHook::Result;
+    std::vector<std::string> log;
+    auto removed = std::make_unique<ScriptedHook>("removed", log, std::vector<std::function<R()>>{});
+    ScriptedHook remover("remover", log, {[&] {
+                                              removed.reset();
+                                              return R::Nothing;
+                                          }});
+    bool ticked = false;
+    UINT timer = SetTimer(0, 0, 30, [&] { ticked = true; });
+    EXPECT_TRUE(RunModalLoop([&] { return ticked; }));
+    KillTimer(0, timer);
+    EXPECT_EQ(log, (std::vector<std::string>{"remover 0 30"}));
 }
 
 } // namespace
