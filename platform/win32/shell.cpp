@@ -27,6 +27,22 @@ std::string& Opener() {
     static std::string opener = "xdg-open";
     return opener;
 }
+std::vector<ShellLaunch>& Launches() {
+    static std::vector<ShellLaunch> launches;
+    return launches;
+}
+bool& StartsPrograms() {
+    static bool starts = true;
+    return starts;
+}
+// Records the call; false when nothing is to be started.
+bool Record(ShellLaunch launch) {
+    std::lock_guard lock(shellMutex);
+    Launches().push_back(std::move(launch));
+    return StartsPrograms();
+}
+const char* OrEmpty(const char* text) { return text ? text : ""; }
+
 std::vector<pid_t>& Children() {
     static std::vector<pid_t> children;
     return children;
@@ -150,7 +166,8 @@ int32_t StartProgram(const std::vector<std::string>& args, const std::string& di
     Raise(err::PathFileAccess);
 }
 
-int32_t Shell(std::string_view commandLine, int16_t) {
+int32_t Shell(std::string_view commandLine, int16_t windowStyle) {
+    if (!Record({std::string(commandLine), "", "", windowStyle})) return 0;
     std::vector<std::string> args = SplitCommandLine(commandLine);
     if (args.empty()) Raise(err::InvalidCall);
     args[0] = NativePath(args[0]);
@@ -158,10 +175,11 @@ int32_t Shell(std::string_view commandLine, int16_t) {
 }
 
 HINSTANCE ShellExecuteA(HWND, const char* operation, const char* file, const char* parameters,
-                        const char* directory, int32_t) {
+                        const char* directory, int32_t show) {
     constexpr HINSTANCE kDone = 42, kFileNotFound = 2, kPathNotFound = 3, kAccessDenied = 5,
                         kNoAssociation = 31;
     if (operation && *operation && !EqualsAsciiNoCase(operation, "open")) return kNoAssociation;
+    if (!Record({OrEmpty(file), OrEmpty(parameters), OrEmpty(directory), show})) return kDone;
     if (!file || !*file) return kFileNotFound;
     std::string dir = directory && *directory ? NativePath(directory) : std::string();
     if (!dir.empty() && !IsDirectory(dir)) return kPathNotFound;
@@ -203,6 +221,21 @@ HINSTANCE ShellExecuteA(HWND, const char* operation, const char* file, const cha
     if (pid == -ENOENT) return kFileNotFound;
     if (pid == -EACCES || pid == -EPERM) return kAccessDenied;
     return 8;
+}
+
+std::vector<ShellLaunch> ShellLaunches() {
+    std::lock_guard lock(shellMutex);
+    return Launches();
+}
+
+void ClearShellLaunches() {
+    std::lock_guard lock(shellMutex);
+    Launches().clear();
+}
+
+void SetShellStartsPrograms(bool start) {
+    std::lock_guard lock(shellMutex);
+    StartsPrograms() = start;
 }
 
 void SetDocumentOpener(std::string program) {

@@ -1,7 +1,8 @@
 #pragma once
 // Opening documents and starting programs, never through a command shell: a program gets
 // its arguments as a list (posix_spawn), so no text in a file name, address or argument can
-// run a command of its own.
+// run a command of its own. Every open and start is recorded; a host can make the shell
+// record only, so that scripts and test runs start no program.
 
 #include "win32/types.h"
 
@@ -37,6 +38,23 @@ int32_t StartProgram(const std::vector<std::string>& args, const std::string& di
 // denied, 31 no program for the operation (an operation other than "open"), 8 out of memory.
 HINSTANCE ShellExecuteA(HWND hwnd, const char* operation, const char* file, const char* parameters,
                         const char* directory, int32_t show);
+
+// What a caller asked the shell to open or start, as passed: ShellExecuteA's file,
+// parameters, directory and show command; Shell's command line (as `file`) and window style.
+struct ShellLaunch {
+    std::string file;
+    std::string parameters;
+    std::string directory;
+    int32_t show = 0;
+    bool operator==(const ShellLaunch&) const = default;
+};
+// Every call of ShellExecuteA (with operation "open" or none) and of Shell in this
+// process since the last clear, oldest first.
+std::vector<ShellLaunch> ShellLaunches();
+void ClearShellLaunches();
+// Whether the shell starts what it is asked to (the default). When not, calls are only
+// recorded: ShellExecuteA reports success (a value above 32), Shell returns process id 0.
+void SetShellStartsPrograms(bool start);
 
 // The program that opens documents and addresses (default "xdg-open"); it is given the
 // document as its only argument.

@@ -12,6 +12,13 @@
 using namespace plat;
 using namespace testsupport;
 
+namespace plat {
+std::ostream& operator<<(std::ostream& os, const ShellLaunch& l) {
+    return os << "{" << l.file << " | " << l.parameters << " | " << l.directory << " | " << l.show
+              << "}";
+}
+} // namespace plat
+
 namespace {
 
 std::vector<std::string> SplitNul(const std::string& s) {
@@ -38,6 +45,8 @@ protected:
     void TearDown() override {
         unsetenv("TAVRIN_TEST_ARGDUMP");
         SetDocumentOpener("");
+        SetShellStartsPrograms(true);
+        ClearShellLaunches();
     }
     std::string dump() const { return dir / "args.bin"; }
     // The arguments the helper received, once it wrote them (waits a few seconds at most).
@@ -109,6 +118,34 @@ TEST_F(ShellTest, DocumentsAndAddressesGoToTheOpenerAsOneArgument) {
     std::string address = "https://example.org/a?b=1&c=2;d|e";
     EXPECT_GT(ShellExecuteA(0, nullptr, address.c_str(), "", dir.path().c_str(), 1), 32);
     EXPECT_EQ(Received(), (std::vector<std::string>{address}));
+}
+
+TEST_F(ShellTest, EveryOpenAndStartIsRecordedAsPassedAndOnlyRecordedWhenStartsAreOff) {
+    ClearShellLaunches();
+    const std::string folder = dir.path();
+    const std::string missing = dir / "TavrinHelp.exe";
+    // Started, and failing, calls alike; an operation other than "open" opens nothing.
+    EXPECT_GT(ShellExecuteA(0, "Open", helper.c_str(), "/a \"b c\"", folder.c_str(), 3), 32);
+    EXPECT_EQ(Received(), (std::vector<std::string>{"/a", "b c"}));
+    EXPECT_EQ(ShellExecuteA(0, "Open", missing.c_str(), "/TavrinSideMenu", nullptr, 3), 2);
+    EXPECT_EQ(ShellExecuteA(0, "print", helper.c_str(), "", nullptr, 1), 31);
+    EXPECT_EQ(ShellLaunches(), (std::vector<ShellLaunch>{{helper, "/a \"b c\"", folder, 3},
+                                                         {missing, "/TavrinSideMenu", "", 3}}));
+    ClearShellLaunches();
+    EXPECT_TRUE(ShellLaunches().empty());
+
+    unlink(dump().c_str());
+    SetShellStartsPrograms(false);
+    const std::string line = "\"" + helper + "\" x";
+    EXPECT_EQ(ShellExecuteA(0, "Open", helper.c_str(), "y", folder.c_str(), 1), 42);
+    EXPECT_EQ(ShellExecuteA(0, nullptr, missing.c_str(), nullptr, nullptr, 3), 42);
+    EXPECT_EQ(Shell(line, 2), 0);
+    EXPECT_EQ(ShellLaunches(), (std::vector<ShellLaunch>{{helper, "y", folder, 1},
+                                                         {missing, "", "", 3},
+                                                         {line, "", "", 2}}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    struct stat st;
+    EXPECT_NE(stat(dump().c_str(), &st), 0) << "nothing was started";
 }
 
 } // namespace
