@@ -3,6 +3,7 @@
 #include "automation/class_factory.h"
 #include "automation/variant.h"
 #include "resources/artwork.h"
+#include "winhelpers/QI.h"
 #include "winhelpers/basWheel.h"
 
 namespace tavrin {
@@ -96,6 +97,9 @@ void RegisterWindowHelperClasses() {
     plat::RegisterClass(std::string(kWheelProgId),
                         plat::Guid::Of("{3B7F1C20-5A41-4E0B-9C33-7A1E0D5C0500}"),
                         [] { return plat::Ref<plat::Object>(plat::MakeRef<Wheel>()); });
+    plat::RegisterClass(std::string(kQIProgId),
+                        plat::Guid::Of("{3B7F1C20-5A41-4E0B-9C33-7A1E0D5C0600}"),
+                        [] { return plat::Ref<plat::Object>(plat::MakeRef<QI>()); });
 }
 
 namespace {

@@ -21,11 +21,13 @@ const plat::InterfaceInfo& WheelInterface();
 const plat::InterfaceInfo& WheelEvents();
 const plat::InterfaceInfo& QIInterface();
 
-// The ProgID under which Wheel is registered (RegisterWindowHelperClasses).
+// The ProgIDs under which Wheel and QI are registered (RegisterWindowHelperClasses).
 inline constexpr std::string_view kWheelProgId = "TavrinSideMenu.Wheel";
+inline constexpr std::string_view kQIProgId = "TavrinSideMenu.QI";
 
-// Enters Wheel in the process's class table, so that a container can site it by ProgID.
-// Runs when the library is loaded; calling it again changes nothing.
+// Enters Wheel and QI in the process's class table, so that a container can site the one
+// and a host create the other by ProgID. Runs when the library is loaded; calling it again
+// changes nothing.
 void RegisterWindowHelperClasses();
 
 } // namespace tavrin
