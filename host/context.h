@@ -1,6 +1,7 @@
 #pragma once
 // What one script run shares between its Lua side and the callbacks that reach Lua from
-// the platform: event handlers, Lua-backed objects, the event log and the open forms.
+// the platform: event handlers, Lua-backed objects, the event log, the open forms and the
+// modal-dialog handler.
 //
 // The context outlives the Lua state: objects that the platform or a control library still
 // holds once the script has ended find `L` null and fail their calls instead of touching a
@@ -16,6 +17,10 @@
 #include <vector>
 
 struct lua_State;
+
+namespace plat {
+class ModalIdleHook;
+}
 
 namespace host {
 
@@ -33,6 +38,8 @@ struct ScriptContext {
     std::vector<EventHandler> handlers;
     std::vector<plat::Ref<plat::Form>> forms;   // every form the script made
     std::vector<std::string> registeredClasses; // ProgIDs entered by the script
+    int modalHandler = 0;                       // host.OnModal's function (registry), 0: none
+    std::shared_ptr<plat::ModalIdleHook> modalHook; // asks it while the script runs
 };
 
 // The context of a state (kept in the state's extra space).

@@ -1,11 +1,14 @@
 // tavrin-host: runs Lua scripts that create automation controls by ProgID and drive them
 // through late binding, and registers in-process servers.
 //
-//   tavrin-host SCRIPT.lua [ARGS...]
+//   tavrin-host [--no-launch] SCRIPT.lua [ARGS...]
+//     --no-launch: what the script has the shell start or open is recorded only
 //   tavrin-host --register LIB | --unregister LIB
 
 #include "script.h"
 #include "server.h"
+
+#include "win32/shell.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: tavrin-host SCRIPT.lua [ARGS...]\n"
+constexpr const char* kUsage = "usage: tavrin-host [--no-launch] SCRIPT.lua [ARGS...]\n"
                                "       tavrin-host --register LIB\n"
                                "       tavrin-host --unregister LIB\n";
 
@@ -51,12 +54,22 @@ int main(int argc, char** argv) {
         }
         return Registration(argv[2], unreg);
     }
-    if (argv[1][0] == '-') {
-        std::fprintf(stderr, "tavrin-host: unknown option %s\n%s", argv[1], kUsage);
+    int script = 1;
+    if (!std::strcmp(argv[1], "--no-launch")) {
+        plat::SetShellStartsPrograms(false);
+        script = 2;
+    }
+    if (script >= argc) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (argv[script][0] == '-') {
+        std::fprintf(stderr, "tavrin-host: unknown option %s\n%s", argv[script], kUsage);
         return 2;
     }
     try {
-        return host::RunScript(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+        return host::RunScript(argv[script],
+                               std::vector<std::string>(argv + script + 1, argv + argc));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tavrin-host: %s\n", e.what());
         return 1;

@@ -9,7 +9,9 @@
 #include "list.h"
 #include "looking.h"
 #include "luaobject.h"
+#include "launches.h"
 #include "messages.h"
+#include "modal.h"
 #include "objects.h"
 #include "proxy.h"
 #include "registry.h"
@@ -46,6 +48,8 @@ void OpenHost(lua_State* L) {
     OpenList(L);
     OpenLuaObjects(L);
     OpenMessages(L);
+    OpenModal(L);
+    OpenLaunches(L);
     OpenRegistry(L);
     lua_setglobal(L, "host");
 }
@@ -99,6 +103,7 @@ int RunScript(const std::string& path, const std::vector<std::string>& args) {
     // The forms unload while the state still runs their controls' last events.
     CloseForms(*context);
     if (status == 0 && context->pendingError) status = Report(context->pendingError->c_str());
+    CloseModal(*context);
     ForgetAllHandlers(*context);
     UnregisterScriptClasses(*context);
     context->L = nullptr;

@@ -54,11 +54,14 @@ TEST(HostRun, CommandLineMistakesShowTheUsage) {
     for (std::vector<std::string> args : {std::vector<std::string>{},
                                           {"--register"},
                                           {"--unregister", "a", "b"},
-                                          {"--frobnicate"}}) {
+                                          {"--frobnicate"},
+                                          {"--no-launch"},
+                                          {"--no-launch", "--register", "x.so"}}) {
         ScriptRunner runner;
         auto r = runner.Run(args);
         EXPECT_EQ(r.status, 2) << Describe(r);
-        EXPECT_NE(r.err.find("usage: tavrin-host SCRIPT.lua"), std::string::npos) << Describe(r);
+        EXPECT_NE(r.err.find("usage: tavrin-host [--no-launch] SCRIPT.lua"), std::string::npos)
+            << Describe(r);
     }
 }
 

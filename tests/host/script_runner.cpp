@@ -18,7 +18,7 @@ namespace hosttest {
 RunResult ScriptRunner::RunScript(const std::string& script, const std::vector<std::string>& args) {
     std::string path = dir_ / "script.lua";
     testsupport::WriteFileBytes(path, script);
-    std::vector<std::string> all{path};
+    std::vector<std::string> all{"--no-launch", path};
     all.insert(all.end(), args.begin(), args.end());
     return Run(all);
 }

@@ -9,7 +9,6 @@
 
 using hosttest::Describe;
 using hosttest::RunResult;
-using hosttest::ScriptRunner;
 
 namespace {
 
@@ -20,19 +19,9 @@ constexpr const char* kPrelude = R"lua(
     local menu = form:Add("TavrinSideMenu.xpSideMenu", "menu", 10, 10, 258, 364)
 )lua";
 
-class SideMenuHost : public ::testing::Test {
+class SideMenuHost : public hosttest::LibraryHost {
   protected:
-    void SetUp() override {
-        RunResult r = runner_.Run({"--register", TAVRIN_LIBRARY});
-        ASSERT_EQ(r.status, 0) << Describe(r);
-    }
-    // Runs the script after the prelude and expects it to end without error.
-    RunResult Run(const std::string& script) {
-        RunResult r = runner_.RunScript(kPrelude + script);
-        EXPECT_EQ(r.status, 0) << Describe(r);
-        return r;
-    }
-    ScriptRunner runner_;
+    SideMenuHost() : LibraryHost(kPrelude) {}
 };
 
 } // namespace
