@@ -166,7 +166,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
     w->style = style;
     w->exStyle = exStyle;
     w->parent = parent;
-    w->rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
+    w->rect = detail::ClampedRect(x, y, width, height);
     w->procCookie = ProcCookie(info.proc);
     w->id = id;
     w->cursor = info.cursor;

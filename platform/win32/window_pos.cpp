@@ -70,16 +70,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int32_t x, int32_t y, int32_t wid
     }
     RECT old = w->rect;
     POINT oldClient{w->ClientWidth(), w->ClientHeight()};
-    if (!(flags & SWP_NOMOVE)) {
-        w->rect.right += x - w->rect.left;
-        w->rect.bottom += y - w->rect.top;
-        w->rect.left = x;
-        w->rect.top = y;
-    }
-    if (!(flags & SWP_NOSIZE)) {
-        w->rect.right = w->rect.left + std::max(0, width);
-        w->rect.bottom = w->rect.top + std::max(0, height);
-    }
+    // Computed in 64 bits and clamped: no coordinate wraps round.
+    const bool move = !(flags & SWP_NOMOVE);
+    const bool size = !(flags & SWP_NOSIZE);
+    w->rect = detail::ClampedRect(move ? x : w->rect.left, move ? y : w->rect.top,
+                                  size ? width : w->rect.Width(), size ? height : w->rect.Height());
     detail::SendSizeMessages(*w, old, oldClient);
     if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);

@@ -37,6 +37,20 @@ struct Window {
     int32_t ClientHeight() const { return std::max(0, rect.Height() - 2 * Inset()); }
 };
 
+// Window coordinates and sizes lie within +-kCoordinateLimit, so that sums along a chain
+// of parents (client origins, screen rectangles) stay within 32 bits. Larger requests are
+// clamped, as the real platform clamps positions far off the screen.
+inline constexpr int64_t kCoordinateLimit = int64_t(1) << 24;
+// A window rectangle at (x, y) of width x height (a negative size counts as 0), clamped.
+inline RECT ClampedRect(int64_t x, int64_t y, int64_t width, int64_t height) {
+    auto limit = [](int64_t v, int64_t low) {
+        return int32_t(std::clamp(v, low, kCoordinateLimit));
+    };
+    const int32_t left = limit(x, -kCoordinateLimit);
+    const int32_t top = limit(y, -kCoordinateLimit);
+    return RECT{left, top, left + limit(width, 0), top + limit(height, 0)};
+}
+
 // The live window behind a handle, or nullptr for 0, a stale or an invalid handle.
 Window* Find(HWND hwnd);
 // Top-level windows of the thread, topmost first.

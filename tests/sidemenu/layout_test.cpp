@@ -149,5 +149,20 @@ TEST_F(LayoutTest, AContentHeightBeyondThe32BitRangeIsReportedAsOverflow) {
     EXPECT_NE(Reports()[0].find("40/CheckHeightScroll"), std::string::npos) << Reports()[0];
 }
 
+// The smallest 32-bit offset puts the first body window far above the view: its place is
+// clamped by the window layer instead of wrapping round, and nothing is reported.
+TEST_F(LayoutTest, TheSmallestOffsetTopPlacesTheBodyFarAboveWithoutWrapping) {
+    Ref<xpSideMenu> menu = AddMenu();
+    Ref<SideMenuGroup> group = AddGroup(*menu, "A");
+    AddItem(*group, {Variant("One")});
+    plat::ClearMsgBoxRecords();
+    menu->put_OffsetTop(std::numeric_limits<int32_t>::min());
+    EXPECT_TRUE(Reports().empty()) << Reports()[0];
+    plat::RECT body;
+    ASSERT_TRUE(plat::GetWindowPlacementRect(menu->picGroups(1).hWnd(), &body));
+    EXPECT_LT(body.top, -(1 << 20));
+    EXPECT_GT(body.bottom, body.top);
+}
+
 } // namespace
 } // namespace tavrin::test

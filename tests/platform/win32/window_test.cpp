@@ -90,6 +90,39 @@ TEST_F(WindowTree, RectanglesInParentClientAndScreenCoordinates) {
     EXPECT_FALSE(GetClientRect(child, nullptr));
 }
 
+TEST_F(WindowTree, ExtremePositionsAndSizesAreClampedWithoutWrapping) {
+    constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX, kLimit = 1 << 24;
+    struct Case {
+        int32_t x, y, width, height;
+        RECT expect; // placement in the parent's client area
+    };
+    const Case cases[] = {
+        {kMin, kMin, 44, 20, RECT{-kLimit, -kLimit, -kLimit + 44, -kLimit + 20}},
+        {kMax, 0, kMax, kMax, RECT{kLimit, 0, 2 * kLimit, kLimit}},
+        {-5, kMax - 1, kMin, 7, RECT{-5, kLimit, -5, kLimit + 7}},
+    };
+    HWND top = MakeRecordingWindow(0, 0, 0, 100, 100);
+    HWND child = MakeRecordingWindow(top, 44, 10, 30, 30);
+    for (const Case& c : cases) {
+        RECT r;
+        ASSERT_TRUE(MoveWindow(child, c.x, c.y, c.width, c.height));
+        ASSERT_TRUE(GetWindowPlacementRect(child, &r));
+        EXPECT_EQ(r, c.expect) << c.x << "," << c.y;
+        // A move alone keeps the clamped size; a size alone keeps the clamped place.
+        ASSERT_TRUE(SetWindowPos(child, 0, kMin, kMax, 0, 0, SWP_NOZORDER | SWP_NOSIZE));
+        ASSERT_TRUE(GetWindowPlacementRect(child, &r));
+        EXPECT_EQ(r, (RECT{-kLimit, kLimit, -kLimit + c.expect.Width(), kLimit + c.expect.Height()}));
+        ASSERT_TRUE(SetWindowPos(child, 0, 0, 0, kMax, 3, SWP_NOZORDER | SWP_NOMOVE));
+        ASSERT_TRUE(GetWindowRect(child, &r));
+        EXPECT_EQ(r, (RECT{-kLimit, kLimit, 0, kLimit + 3}));
+    }
+    // Creation clamps the same way.
+    HWND far = MakeRecordingWindow(top, kMin, kMax, kMax, kMax);
+    RECT r;
+    ASSERT_TRUE(GetWindowPlacementRect(far, &r));
+    EXPECT_EQ(r, (RECT{-kLimit, kLimit, 0, 2 * kLimit}));
+}
+
 TEST_F(WindowTree, VisibilityAndEnabledState) {
     HWND top = MakeRecordingWindow(0, 0, 0, 100, 100);
     HWND child = MakeRecordingWindow(top, 0, 0, 10, 10);
