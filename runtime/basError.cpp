@@ -62,8 +62,9 @@ std::string LogFilePath() {
 
 void AppendToLog(const std::string& path, const std::string& report) {
     // Opened for appending, written and closed at once: earlier blocks stay in the file.
+    // Only a regular file is written; a pipe or device is passed over without waiting.
     IgnoreErrors([&] {
-        plat::TextFile file(path, plat::FileMode::Append);
+        plat::TextFile file(path, plat::FileMode::Append, plat::FileKind::RegularOnly);
         file.Write(NowText() + kCrLf + report + kCrLf + std::string(30, '-') + kCrLf);
         file.Close();
     });

@@ -6,7 +6,9 @@
 #include "win32/path.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace plat {
@@ -47,12 +49,43 @@ bool BadName(std::string_view path) {
     Raise(err::PathFileAccess);
 }
 
+// Opens a regular file only: without blocking (a FIFO without a reader or writer would
+// wait), then refused unless it is a regular file.
+std::FILE* OpenRegular(const std::string& native, FileMode mode) {
+    const int how = mode == FileMode::Input    ? O_RDONLY
+                    : mode == FileMode::Output ? O_WRONLY | O_CREAT
+                                               : O_WRONLY | O_CREAT | O_APPEND;
+    const int fd = open(native.c_str(), how | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) RaiseOpenError(errno, native, mode);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        Raise(err::PathFileAccess);
+    }
+    // Emptied only now that it is known to be a regular file.
+    if (mode == FileMode::Output && ftruncate(fd, 0) != 0) {
+        close(fd);
+        Raise(err::PathFileAccess);
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(fd, mode == FileMode::Input ? "rb" : mode == FileMode::Output ? "wb" : "ab");
+    if (!file) {
+        close(fd);
+        Raise(err::PathFileAccess);
+    }
+    return file;
+}
+
 } // namespace
 
-TextFile::TextFile(std::string_view path, FileMode mode) : mode_(mode) {
+TextFile::TextFile(std::string_view path, FileMode mode, FileKind kind) : mode_(mode) {
     if (BadName(path)) Raise(err::BadFileName);
     std::string native = NativePath(path);
     if (IsDirectory(native)) Raise(err::PathFileAccess);
+    if (kind == FileKind::RegularOnly) {
+        file_ = OpenRegular(native, mode);
+        return;
+    }
     const char* how = mode == FileMode::Input ? "rb" : mode == FileMode::Output ? "wb" : "ab";
     file_ = std::fopen(native.c_str(), how);
     if (!file_) RaiseOpenError(errno, native, mode);

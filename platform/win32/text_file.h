@@ -16,10 +16,13 @@
 namespace plat {
 
 enum class FileMode { Input, Output, Append };
+// Which files an open accepts: any the system opens (devices and pipes too, which may
+// block), or regular files only, opened without waiting (anything else raises 75).
+enum class FileKind { Any, RegularOnly };
 
 class TextFile {
 public:
-    TextFile(std::string_view path, FileMode mode); // raises
+    TextFile(std::string_view path, FileMode mode, FileKind kind = FileKind::Any); // raises
     TextFile(TextFile&& other) noexcept;
     TextFile& operator=(TextFile&& other) noexcept;
     TextFile(const TextFile&) = delete;

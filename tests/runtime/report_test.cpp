@@ -6,8 +6,11 @@
 #include "runtime_fixture.h"
 #include "win32/text_file.h"
 
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tavrin;
 using tavrin::test::RuntimeTest;
@@ -128,6 +131,27 @@ TEST_F(RuntimeTest, AppFolderWordWritesIntoTheLibraryFolder) {
     Report();
     EXPECT_EQ(Count(ReadFile(log), "Error no.: 13"), 1u);
     std::filesystem::remove(log);
+}
+
+// A log file that is a pipe gets nothing and never makes the report wait: first with a
+// reader at the other end (an append would go into the pipe), then with none (an open
+// for writing would block).
+TEST_F(RuntimeTest, ALogThatIsNoRegularFileIsPassedOver) {
+    const auto fifo = dir_ / "TavrinError.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    SetTavrinValue("ErrorLog", dir_.string());
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    Report();
+    char buffer[64];
+    const ssize_t got = read(reader, buffer, sizeof buffer);
+    close(reader);
+    ASSERT_LE(got, 0) << "the report was written into the pipe";
+    EXPECT_EQ(Boxes().size(), 1u);
+
+    plat::ClearMsgBoxRecords();
+    Report();
+    EXPECT_EQ(Boxes().size(), 1u);
 }
 
 TEST_F(RuntimeTest, SucceedingHandlerGetsEightArgumentsAndSuppressesTheBox) {
