@@ -53,9 +53,11 @@ std::string LogFilePath() {
     plat::HKEY root = plat::HKEY_CURRENT_USER;
     std::string subKey = "Software\\Tavrin";
     std::string valueName = "ErrorLog";
-    std::string folder = Trim(GetRegValue(root, subKey, valueName));
+    const std::string value = GetRegValue(root, subKey, valueName);
+    std::string folder = Trim(value);
     if (folder.empty()) return {};
-    if (folder == "*app*") folder = App()->Folder();
+    // Only the exact value is the library's folder: with blanks around it, it names a folder.
+    if (value == "*app*") folder = App()->Folder();
     if (folder.empty() || folder.back() != '\\') folder += '\\';
     return folder + "TavrinError.txt";
 }

@@ -133,6 +133,19 @@ TEST_F(RuntimeTest, AppFolderWordWritesIntoTheLibraryFolder) {
     std::filesystem::remove(log);
 }
 
+TEST_F(RuntimeTest, AppFolderWordCountsOnlyAsTheExactValue) {
+    const auto log = std::filesystem::path(App()->Folder()) / "TavrinError.txt";
+    std::filesystem::remove(log);
+    for (const char* value : {" *app*", "*app* ", " *app* "}) {
+        plat::ClearMsgBoxRecords();
+        SetTavrinValue("ErrorLog", value);
+        Report();
+        EXPECT_EQ(Boxes().size(), 1u) << '"' << value << '"';
+        EXPECT_FALSE(std::filesystem::exists(log)) << '"' << value << '"';
+    }
+    std::filesystem::remove(log);
+}
+
 // A log file that is a pipe gets nothing and never makes the report wait: first with a
 // reader at the other end (an append would go into the pipe), then with none (an open
 // for writing would block).
