@@ -2,6 +2,7 @@
 // The global Error object: its one property reads and writes the thread's SilentError.
 
 #include "automation/dispatch.h"
+#include "runtime/LiveObject.h"
 
 namespace tavrin {
 
@@ -15,6 +16,9 @@ public:
     void put_SilentError(bool value);
 
     static const plat::DispatchTable<Error>& Table();
+
+private:
+    LiveObject live_;
 };
 
 } // namespace tavrin

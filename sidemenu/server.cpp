@@ -8,6 +8,7 @@
 #include "resources/artwork.h"
 #include "runtime/App.h"
 #include "runtime/Error.h"
+#include "runtime/LiveObject.h"
 #include "runtime/typelib.h"
 #include "sidemenu/xpSideMenu.h"
 #include "win32/registry.h"
@@ -174,7 +175,7 @@ plat::HRESULT DllGetClassObject(const plat::Guid* clsid, const plat::Guid* iid, 
 }
 
 plat::HRESULT DllCanUnloadNow() {
-    bool busy = tavrin::serverLocks > 0 || tavrin::liveFactories > 0 || tavrin::xpSideMenu::LiveInstances() > 0;
+    bool busy = tavrin::serverLocks > 0 || tavrin::liveFactories > 0 || tavrin::LiveObject::Count() > 0;
     return busy ? plat::S_FALSE : plat::S_OK;
 }
 

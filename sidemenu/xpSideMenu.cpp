@@ -12,8 +12,6 @@ namespace tavrin {
 
 namespace {
 
-std::atomic<int32_t> liveInstances{0};
-
 constexpr int16_t vbModal = 1;
 
 } // namespace
@@ -79,7 +77,6 @@ const plat::DispatchTable<xpSideMenu>& xpSideMenu::Table() {
 }
 
 xpSideMenu::xpSideMenu() {
-    ++liveInstances;
     SetDesignSize(258, 364);
     // The design item window sits inside the design body window.
     picItems(1).SetContainer(&picGroups(1));
@@ -94,9 +91,7 @@ xpSideMenu::xpSideMenu() {
     Wheel1.On("WheelScroll", &xpSideMenu::Wheel1_WheelScroll);
 }
 
-xpSideMenu::~xpSideMenu() { --liveInstances; }
-
-int32_t xpSideMenu::LiveInstances() { return liveInstances.load(); }
+xpSideMenu::~xpSideMenu() = default;
 
 void xpSideMenu::InitializeComponent() {
     for (auto* box : {&picGroups(1), &picItems(1)}) {

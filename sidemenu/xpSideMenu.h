@@ -18,6 +18,7 @@
 #include "framework/timer.h"
 #include "framework/user_control.h"
 #include "model/MenuControl.h"
+#include "runtime/LiveObject.h"
 #include "runtime/trap.h"
 #include "runtime/typelib.h"
 #include "scrollbar/interfaces.h"
@@ -51,9 +52,6 @@ public:
 
     xpSideMenu();
     ~xpSideMenu() override;
-
-    // Number of xpSideMenu objects alive in this process (the server's unload test).
-    static int32_t LiveInstances();
 
     // ---- public methods (Init, DeInit, Groups, About, CheckScrollBar; Redraw, SetContainer)
     void Init();
@@ -264,6 +262,7 @@ public:
 private:
     bool Loading_ = false;
     plat::Ref<plat::Collection> GroupCollection_;
+    LiveObject live_;
 };
 
 } // namespace tavrin

@@ -4,6 +4,7 @@
 // colour scheme and the mouse button held down. It keeps no state between calls.
 
 #include "automation/dispatch.h"
+#include "runtime/LiveObject.h"
 #include "runtime/trap.h"
 #include "runtime/typelib.h"
 
@@ -36,6 +37,8 @@ class SpEv : public plat::Dispatchable<SpEv> {
   private:
     bool IsWinXP();
     std::string ConvUnicode(std::string s);
+
+    LiveObject live_;
 };
 
 // The thread's global SpEv, created on first use.

@@ -149,6 +149,22 @@ TEST_F(ServerTest, TheFactoryServesOnlyTheLibrarysClasses) {
     EXPECT_EQ(DllCanUnloadNow(), plat::S_OK);
 }
 
+// Every object the factory hands out keeps the library loaded while a host holds it: the
+// control and the two global objects alike.
+TEST_F(ServerTest, LiveObjectsOfEveryClassKeepTheLibraryLoaded) {
+    for (const plat::CoClassInfo* c : {&xpSideMenuClass(), &ErrorClass(), &SpEvClass()}) {
+        void* factory = nullptr;
+        ASSERT_EQ(DllGetClassObject(&c->guid, nullptr, &factory), plat::S_OK) << c->name;
+        Ref<plat::ServerClassFactory> f = plat::TakeFactory(factory);
+        Ref<plat::Object> object = f->CreateInstance();
+        ASSERT_TRUE(object) << c->name;
+        f.reset();
+        EXPECT_EQ(DllCanUnloadNow(), plat::S_FALSE) << c->name;
+        object.reset();
+        EXPECT_EQ(DllCanUnloadNow(), plat::S_OK) << c->name;
+    }
+}
+
 TEST_F(ServerTest, TheVersionResourceAndTheToolboxBitmapAreReadable) {
     EXPECT_STREQ(TavrinVersionValue("FileVersion"), "2.08");
     EXPECT_STREQ(TavrinVersionValue("ProductVersion"), "2.08");
