@@ -25,6 +25,10 @@ namespace plat::detail {
 namespace {
 
 constexpr const char* kHeader = "TAVRIN REGISTRY 1";
+constexpr const char* kValueLineForm =
+    "a value line should be a quoted name or @, \"=\", a type and the data, as in \"Name\"=sz:\"text\"";
+// How much of a damaged line its message quotes.
+constexpr size_t kQuotedStart = 40;
 
 std::string Quote(const std::string& s) {
     std::string out = "\"";
@@ -92,7 +96,8 @@ struct LineReader {
         return false;
     }
     bool Expect(const std::string& word) {
-        if (s.compare(pos, word.size(), word) != 0) return Fail("expected \"" + word + "\"");
+        if (s.compare(pos, word.size(), word) != 0)
+            return Fail(word == "\"" ? "expected a double quote" : "expected \"" + word + "\"");
         pos += word.size();
         return true;
     }
@@ -148,10 +153,12 @@ bool ParseValue(const std::string& line, RegValue& v, std::string& problem) {
         if (line[0] == '@') {
             r.pos = 1;
             v.name.clear();
+        } else if (line[0] != '"') {
+            return r.Fail(kValueLineForm);
         } else if (!r.ReadQuoted(v.name)) {
             return false;
         }
-        if (!r.Expect("=")) return false;
+        if (!r.Expect("=")) return r.Fail(kValueLineForm);
         std::string rest = line.substr(r.pos);
         if (rest.rfind("sz:", 0) == 0 || rest.rfind("expand:", 0) == 0) {
             v.type = rest[0] == 's' ? REG_SZ : REG_EXPAND_SZ;
@@ -174,7 +181,7 @@ bool ParseValue(const std::string& line, RegValue& v, std::string& problem) {
             r.pos += size_t(used);
             return r.ReadHexBytes(v.data);
         }
-        return r.Fail("unknown value type");
+        return r.Fail("unknown value type: after \"=\" comes sz:, expand:, dword: or hex(type):");
     }();
     problem = r.problem;
     return ok;
@@ -203,9 +210,12 @@ bool Parse(const std::string& text, Hive& hive, int& errorLine, std::string& pro
     int number = 0;
     bool headerSeen = false;
     RegKey* current = nullptr;
+    // What the line should be, and the start of what it is.
     auto fail = [&](std::string what) {
         errorLine = number;
-        problem = std::move(what);
+        const bool cut = line.size() > kQuotedStart;
+        problem = std::move(what) + "; the line reads " + Quote(line.substr(0, kQuotedStart)) +
+                  (cut ? "..." : "");
         return false;
     };
     while (std::getline(in, line)) {

@@ -195,6 +195,36 @@ TEST_F(Registry, ADamagedFileIsReportedAndNeverOverwritten) {
     }
 }
 
+// The message of a damaged line says what the line should be and quotes its start.
+TEST_F(Registry, ADamagedLineIsDescribedAndQuoted) {
+    struct Case {
+        const char* line;
+        const char* says;
+        const char* quotes;
+    };
+    const Case cases[] = {
+        {"garbage here", "a value line should be a quoted name or @", "the line reads \"garbage here\""},
+        {"\"B\"=sz:\"no end", "expected a double quote", R"(the line reads "\"B\"=sz:\"no end")"},
+        {"\"B\" sz:\"x\"", "a value line should be a quoted name or @", R"(the line reads "\"B\" sz:\"x\"")"},
+        {"\"B\"=text", "after \"=\" comes sz:, expand:, dword: or hex(type):", "the line reads"},
+        {"[HKEY_CURRENT_USER\\Software", "a key line must end with \"]\"", R"("[HKEY_CURRENT_USER\\Software")"},
+        {"0123456789012345678901234567890123456789TAIL", "a value line should be",
+         "\"0123456789012345678901234567890123456789\"..."},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes(file(), std::string("TAVRIN REGISTRY 1\n[HKEY_CURRENT_USER]\n") + c.line + "\n");
+        ::testing::internal::CaptureStderr();
+        LSTATUS rc;
+        GetText(HKEY_CURRENT_USER, "", "A", &rc);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, ERROR_BADDB) << c.line;
+        EXPECT_NE(err.find("line 3: "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_NE(err.find(c.quotes), std::string::npos) << err;
+        EXPECT_EQ(err.find("TAIL"), std::string::npos) << err;
+    }
+}
+
 TEST_F(Registry, TwoProcessesWritingAtOnceLoseNothing) {
     constexpr int kPerChild = 40;
     pid_t children[2];
