@@ -7,10 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
 #include <set>
+#include <signal.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <tuple>
@@ -110,6 +113,32 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// Removes the temporary files "<registry>.tmp.<pid>.<n>" that writers killed while writing
+// left behind: those whose process no longer runs. Called under the lock, so no writer that
+// follows the lock is writing meanwhile.
+void RemoveStaleTemporaries(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp.";
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        // <pid>.<n>, both decimal
+        const std::string rest = name.substr(prefix.size());
+        const size_t dot = rest.find('.');
+        if (dot == 0 || dot == std::string::npos || dot + 1 == rest.size() ||
+            rest.find_first_not_of("0123456789.") != std::string::npos ||
+            rest.find('.', dot + 1) != std::string::npos || dot > 9)
+            continue;
+        const pid_t pid = pid_t(std::stol(rest.substr(0, dot)));
+        if (pid <= 0 || kill(pid, 0) == 0 || errno != ESRCH) continue; // alive, or unknown
+        unlinkat(dirfd(dir), name.c_str(), 0);
+    }
+    closedir(dir);
+}
+
 // Writes the text to a new file next to `path` and renames it over `path`.
 LSTATUS Replace(const std::string& path, const std::string& text) {
     static std::atomic<unsigned> counter{0};
@@ -140,6 +169,7 @@ LSTATUS ModifyHive(const std::function<LSTATUS(Hive&, bool& changed)>& change) {
             return ERROR_CANTWRITE;
         }
     }
+    RemoveStaleTemporaries(path);
     Hive hive;
     LSTATUS rc = Load(path, hive);
     bool changed = false;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -223,6 +224,29 @@ TEST_F(Registry, ADamagedLineIsDescribedAndQuoted) {
         EXPECT_NE(err.find(c.quotes), std::string::npos) << err;
         EXPECT_EQ(err.find("TAIL"), std::string::npos) << err;
     }
+}
+
+// A writer killed while writing leaves its temporary file; the next writer removes those of
+// processes that no longer run and leaves every other file alone.
+TEST_F(Registry, TheNextWriterRemovesTemporaryFilesOfEndedProcesses) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(ended, &status, 0), ended);
+    const std::string dead = file() + ".tmp." + std::to_string(ended) + ".0";
+    const std::string alive = file() + ".tmp." + std::to_string(getpid()) + ".7";
+    const std::string other = file() + ".tmp.notes";
+    for (const std::string& f : {dead, alive, other}) WriteFileBytes(f, "left over");
+
+    LSTATUS rc;
+    GetText(HKEY_CURRENT_USER, "", "A", &rc); // reading removes nothing
+    EXPECT_TRUE(std::filesystem::exists(dead));
+    ASSERT_EQ(SetText(HKEY_CURRENT_USER, "A", "b"), ERROR_SUCCESS);
+    EXPECT_FALSE(std::filesystem::exists(dead));
+    EXPECT_TRUE(std::filesystem::exists(alive));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_EQ(GetText(HKEY_CURRENT_USER, "", "A", &rc), "b");
 }
 
 TEST_F(Registry, TwoProcessesWritingAtOnceLoseNothing) {
