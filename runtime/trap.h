@@ -21,6 +21,7 @@
 //     for (int32_t i = 1; trap && i <= n; ++i) { trap(40, ...); trap(50, ...); }
 
 #include "automation/error.h"
+#include "automation/object.h"
 
 #include <cstdint>
 #include <new>
@@ -73,6 +74,14 @@ private:
     std::string_view procName_;
     bool ended_ = false;
 };
+
+// The object behind a reference; raises Object variable not set (91) for none. A statement
+// that uses what an earlier statement should have produced goes through it, so that going
+// on after a failed statement (SilentError) never touches a missing object.
+template <class T> T& Must(const plat::Ref<T>& ref) {
+    if (!ref) plat::Raise(plat::err::ObjectNotSet);
+    return *ref;
+}
 
 // Runs a statement whose run-time errors are ignored whatever SilentError says (regions
 // that the procedures name as ignoring errors). Returns false when it failed.

@@ -6,17 +6,11 @@
 #include "automation/object.h"
 #include "automation/picture.h"
 #include "automation/variant.h"
+#include "runtime/trap.h" // Must
 
 #include <cstdint>
 
 namespace tavrin {
-
-// The object behind a reference; raises Object variable not set (91) for none, so that a
-// statement skipped under SilentError cannot lead the next one into a null object.
-template <class T> T& Must(const plat::Ref<T>& ref) {
-    if (!ref) plat::Raise(plat::err::ObjectNotSet);
-    return *ref;
-}
 
 // The picture an icon variant holds; null for Empty, Nothing or a missing value. Another
 // kind of object raises Invalid picture (481).

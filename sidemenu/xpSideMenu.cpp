@@ -154,7 +154,7 @@ plat::Ref<SideMenuGroups> xpSideMenu::get_Groups() {
     Trap trap(this, "Groups");
     plat::Ref<SideMenuGroups> groups;
     trap(10, [&] { groups = plat::MakeRef<SideMenuGroups>(); });
-    trap(20, [&] { groups->Init(Font_, ForeColor_, *this); });
+    trap(20, [&] { Must(groups).Init(Font_, ForeColor_, *this); });
     trap(30, [&] {
         if (!GroupCollection_) Init();
     });

@@ -25,17 +25,17 @@ void QI::Create(plat::Variant ParentForm, plat::Variant Control, std::string& Ti
                 int16_t& DelayTime, int16_t& MaxTipWidth) {
     Trap trap(this, "Create");
     trap(10, [&] { EnsureTipObject(); });
-    trap(20, [&] { TipObject_->Create(ParentForm); });
-    trap(30, [&] { TipObject_->put_MaxTipWidth(MaxTipWidth); });
-    trap(40, [&] { TipObject_->put_DelayTime(2, DelayTime); });
-    trap(50, [&] { TipObject_->AddTool(Control, TipText); });
-    trap(60, [&] { TipObject_->put_ToolText(Control, TipText); });
+    trap(20, [&] { Must(TipObject_).Create(ParentForm); });
+    trap(30, [&] { Must(TipObject_).put_MaxTipWidth(MaxTipWidth); });
+    trap(40, [&] { Must(TipObject_).put_DelayTime(2, DelayTime); });
+    trap(50, [&] { Must(TipObject_).AddTool(Control, TipText); });
+    trap(60, [&] { Must(TipObject_).put_ToolText(Control, TipText); });
 }
 
 void QI::Remove(plat::Variant Control) {
     Trap trap(this, "Remove");
     trap(10, [&] { EnsureTipObject(); });
-    trap(20, [&] { TipObject_->RemoveTool(Control); });
+    trap(20, [&] { Must(TipObject_).RemoveTool(Control); });
 }
 
 void QI::About() {

@@ -89,7 +89,7 @@ plat::LRESULT WheelProc(plat::HWND hWnd, plat::UINT uMsg, plat::WPARAM wParam,
             wheel = plat::RefCast<Wheel>(ObjectFromPtr(p));
             if (!wheel) plat::Raise(plat::err::ObjectNotSet);
         });
-        trap(50, [&] { wheel->WndProc(hWnd, int32_t(uMsg), int32_t(wParam), lParam); });
+        trap(50, [&] { Must(wheel).WndProc(hWnd, int32_t(uMsg), int32_t(wParam), lParam); });
         trap(60, [&] { wheel.reset(); });
         trap(70, [&] { result = 0; });
     } else {

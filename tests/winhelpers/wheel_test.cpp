@@ -203,6 +203,18 @@ TEST_F(WheelTest, AWheelThatIsGoneIsReportedFromTheWindowProcedure) {
     EXPECT_TRUE(tReached.empty());
 }
 
+// Silenced, the failed look-up is skipped and the call through the missing wheel fails in
+// its turn: nothing is called, nothing reported, the message is still swallowed.
+TEST_F(WheelTest, AWheelThatIsGoneUnderSilentErrorCallsNothing) {
+    Hook();
+    SetPropA(wheel->hwnd(), tavrin::kWheelPtrProperty, 0);
+    tavrin::SilentError = -1;
+    EXPECT_EQ(SendWheel(120), 0);
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(tReached.empty());
+}
+
 TEST_F(WheelTest, AWheelWithoutItsOwnWindowHooksNothing) {
     Ref<Wheel> unsited = MakeRef<Wheel>();
     unsited->put_hWndCapture(target);
