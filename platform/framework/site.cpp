@@ -33,6 +33,12 @@ void ControlSite::SetVisible(bool visible) {
     if (control_) control_->ApplyVisible();
 }
 
+void ControlSite::ReportChange(std::string_view property) {
+    for (const std::string& name : changes_)
+        if (EqualsNoCase(name, property)) return;
+    changes_.emplace_back(property);
+}
+
 void ControlSite::PlacementChanged() {
     if (control_) control_->ApplyPlacement();
 }

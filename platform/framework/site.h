@@ -54,7 +54,10 @@ class ControlSite : public Object, public Placed {
 
     // The container's handlers of the control's events.
     EventHandlers& Events() { return events_; }
-    // Every property name the control reported through PropertyChanged, in order.
+    // The names of the properties the control reported through PropertyChanged since the
+    // container last cleared them, each once, in the order first reported: what a container
+    // still needs to save. A name reported again adds nothing, so the record stays as small
+    // as the control's set of properties.
     const std::vector<std::string>& PropertyChanges() const { return changes_; }
     void ClearPropertyChanges() { changes_.clear(); }
 
@@ -66,7 +69,7 @@ class ControlSite : public Object, public Placed {
     friend class UserControl;
     friend Ref<ControlSite> SiteUserControl(Ref<UserControl>, const SiteOptions&);
     friend void UnsiteUserControl(ControlSite&);
-    void ReportChange(std::string_view property) { changes_.emplace_back(property); }
+    void ReportChange(std::string_view property);
     // The control changed its own size (pixels): the extender follows.
     void SizeChangedByControl(float width, float height) { Place(Left(), Top(), width, height); }
     void PlacementChanged() override;

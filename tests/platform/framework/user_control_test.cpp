@@ -139,13 +139,20 @@ TEST_F(UserControlTest, EventsReachTheHostByNameWithArgumentsReadBack) {
     EXPECT_EQ(untouched, 3);
 }
 
-TEST_F(UserControlTest, PropertyChangesAreListedInOrder) {
+// The container sees each changed name once, in the order first reported, until it clears
+// them; reporting the same names again and again keeps the record as it is.
+TEST_F(UserControlTest, PropertyChangesAreTheNamesChangedSinceTheContainerCleared) {
     auto probe = MakeRef<Probe>();
     Ref<ControlSite> site = HostForm().AddControl(probe, "P");
     probe->PropertyChanged("BackColor");
     probe->PropertyChanged("Font");
     probe->PropertyChanged("BackColor");
-    EXPECT_EQ(site->PropertyChanges(), (Rows{"BackColor", "Font", "BackColor"}));
+    EXPECT_EQ(site->PropertyChanges(), (Rows{"BackColor", "Font"}));
+    for (int i = 0; i < 1000; ++i) probe->PropertyChanged(i % 2 ? "Value" : "backcolor");
+    EXPECT_EQ(site->PropertyChanges(), (Rows{"BackColor", "Font", "Value"}));
+    site->ClearPropertyChanges();
+    probe->PropertyChanged("Font");
+    EXPECT_EQ(site->PropertyChanges(), (Rows{"Font"}));
 }
 
 TEST_F(UserControlTest, AmbientUserModeFollowsTheContainer) {
