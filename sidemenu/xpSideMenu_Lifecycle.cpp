@@ -135,7 +135,14 @@ void xpSideMenu::UserControl_WriteProperties(plat::PropertyBag& PropBag) {
         PropBag.WriteProperty("AutoRedraw", AutoRedraw_, def::AutoRedraw);
         PropBag.WriteProperty("Enabled", Enabled_, def::Enabled);
         PropBag.WriteProperty("ColorStyle", int32_t(ColorStyle_), def::ColorStyle);
-        PropBag.WriteProperty("ImageList", Variant(ImageList_), Variant::Nothing());
+    });
+    if (trap) {
+        // An image list the bag cannot store (an object that is no control of the form) is
+        // reported and left out; the properties after it are still written.
+        Trap imageList(this, "UserControl_WriteProperties");
+        imageList(20, [&] { PropBag.WriteProperty("ImageList", Variant(ImageList_), Variant::Nothing()); });
+    }
+    trap(20, [&] {
         PropBag.WriteProperty("Animated", Animated_, def::Animated);
         PropBag.WriteProperty("AniSpeed1", AniSpeed1_, def::AniSpeed1);
         PropBag.WriteProperty("AniSpeed2", AniSpeed2_, def::AniSpeed2);

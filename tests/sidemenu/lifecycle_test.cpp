@@ -102,6 +102,49 @@ TEST_F(LifecycleTest, SavingAnInstanceWithItsDefaultsStoresNothingAndChangesAreS
     EXPECT_EQ(names, (std::vector<std::string>{"Font", "OffsetTop", "GroupsHeaderSpecialTo"}));
 }
 
+TEST_F(LifecycleTest, AnImageListTheBagCannotStoreIsReportedOnceAndCostsNoLaterProperty) {
+    Ref<xpSideMenu> menu = AddMenu();
+    menu->putref_ImageList(plat::MakeRef<plat::Collection>()); // no control of the form
+    // Every property written after ImageList, each away from its default.
+    const std::vector<Default> later = {
+        {"Animated", false},
+        {"AniSpeed1", int16_t(3)},
+        {"AniSpeed2", int16_t(4)},
+        {"Gradient", int32_t(1)},
+        {"GradientColor1", int32_t(0x010203)},
+        {"GradientColor2", int32_t(0x040506)},
+        {"HotTracking", true},
+        {"OffsetTop", int32_t(1)},
+        {"OffsetLeft", int32_t(2)},
+        {"OffsetRight", int32_t(3)},
+        {"OffsetBottom", int32_t(4)},
+        {"GroupDistance", int32_t(5)},
+        {"GroupsHeaderFrom", int32_t(0x070809)},
+        {"GroupsHeaderTo", int32_t(0x0A0B0C)},
+        {"GroupsHeaderSpecialFrom", int32_t(0x0D0E0F)},
+        {"GroupsHeaderSpecialTo", int32_t(0x101112)},
+    };
+    plat::Dispatch late{Ref<plat::Object>(menu)};
+    for (const Default& d : later) late.Put(d.name, d.value);
+    menu->put_ForeColor(0x131415); // and one before it
+    ASSERT_EQ(Reports(), std::vector<std::string>{});
+
+    plat::PropertyBag bag;
+    plat::SaveUserControl(*site, bag);
+    std::vector<std::string> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("Error no.: 380"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("20/UserControl_WriteProperties"), std::string::npos) << reports[0];
+    EXPECT_FALSE(bag.Contents().Find("ImageList"));
+
+    Ref<xpSideMenu> again = AddMenu(&bag, "Again");
+    plat::Dispatch loaded{Ref<plat::Object>(again)};
+    for (const Default& d : later) EXPECT_EQ(plat::Compare(loaded.Get(d.name), d.value), 0) << d.name;
+    EXPECT_EQ(again->get_ForeColor(), 0x131415u);
+    EXPECT_TRUE(loaded.Get("ImageList").IsNothing()); // the image list itself is not stored
+    EXPECT_EQ(Reports().size(), 1u);
+}
+
 TEST_F(LifecycleTest, StoredBagWithSomePropertiesTakesTheDefaultsForTheOthers) {
     plat::PropertyBag stored;
     stored.WriteProperty("BackColor", int32_t(0x123456));
