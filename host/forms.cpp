@@ -18,19 +18,6 @@ namespace host {
 
 namespace {
 
-// A form that may offer no font: its controls then find no "Font" on their parent.
-class HostForm : public plat::Form {
-  public:
-    explicit HostForm(bool hasFont) : hasFont_(hasFont) {}
-    bool GetIDOfName(std::string_view name, plat::DispId& id) const override {
-        if (!hasFont_ && plat::EqualsNoCase(name, "Font")) return false;
-        return Form::GetIDOfName(name, id);
-    }
-
-  private:
-    bool hasFont_;
-};
-
 plat::Form& CheckForm(lua_State* L, int index, const char* function) {
     plat::Ref<plat::Object> object = CheckObject(L, index, function);
     auto* form = dynamic_cast<plat::Form*>(object.get());
@@ -65,7 +52,8 @@ int NewForm(lua_State* L) {
     std::optional<std::string> caption =
         lua_istable(L, 1) ? FieldString(L, 1, "Caption") : std::nullopt;
 
-    auto form = plat::MakeRef<HostForm>(fontName.has_value());
+    auto form = plat::MakeRef<plat::Form>();
+    form->SetHasFont(fontName.has_value()); // without one its controls find no "Font"
     if (fontName) form->SetFont(plat::MakeRef<plat::StdFont>(*fontName, number("FontSize", 8)));
     form->SetAmbientUserMode(userMode);
     form->Move(Twips(number("Left", 0)), Twips(number("Top", 0)), Twips(number("Width", 320)),

@@ -44,6 +44,14 @@ Variant ParentFont(const plat::Ref<plat::Object>& parent) {
     return plat::Dispatch(parent).Get("Font");
 }
 
+// The font a load takes when the bag stores none: the parent's, or the label's design font
+// when the parent has none. Saving leaves out a Font equal to it, and only such a Font.
+Variant LoadDefaultFont(const plat::Ref<plat::Object>& parent, const plat::Label& label) {
+    Variant font(label.Font());
+    IgnoreErrors([&] { font = ParentFont(parent); });
+    return font;
+}
+
 } // namespace
 
 void xpSideMenu::UserControl_InitProperties() {
@@ -128,7 +136,9 @@ void xpSideMenu::UserControl_ReadProperties(plat::PropertyBag& PropBag) {
 
 void xpSideMenu::UserControl_WriteProperties(plat::PropertyBag& PropBag) {
     Trap trap(this, "UserControl_WriteProperties");
-    trap(10, [&] { IgnoreErrors([&] { PropBag.WriteProperty("Font", Variant(Font_), ParentFont(Parent())); }); });
+    trap(10, [&] {
+        IgnoreErrors([&] { PropBag.WriteProperty("Font", Variant(Font_), LoadDefaultFont(Parent(), lblFont)); });
+    });
     trap(20, [&] {
         PropBag.WriteProperty("ForeColor", ColorValue(ForeColor_), ColorValue(def::ForeColor));
         PropBag.WriteProperty("BackColor", ColorValue(BackColor_), ColorValue(def::BackColor));

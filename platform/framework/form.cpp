@@ -240,6 +240,7 @@ constexpr DispId kControlBase = 0x20000000;
 } // namespace
 
 bool Form::GetIDOfName(std::string_view name, DispId& id) const {
+    if (!hasFont_ && EqualsNoCase(name, "Font")) return false;
     if (members_.Find(name, id)) return true;
     for (size_t i = 0; i < controls_.size(); ++i) {
         if (EqualsNoCase(controls_[i]->Name(), name)) {

@@ -76,6 +76,10 @@ class Form : public Object,
     void SetProgId(std::string progId) { progId_ = std::move(progId); }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
+    // Whether the form offers its Font to late-bound callers, as its controls look for one
+    // there (true unless told otherwise); without it the form still draws in its font.
+    bool HasFont() const { return hasFont_; }
+    void SetHasFont(bool hasFont) { hasFont_ = hasFont; }
     // The background picture, painted at the top left; never null (empty when none).
     Ref<StdPicture> Picture() const { return picture_; }
     void SetPicture(Ref<StdPicture> picture);
@@ -101,7 +105,7 @@ class Form : public Object,
     Ref<Object> ContainerObject() override { return Ref<Object>(this); }
     bool ContainerUserMode() const override;
 
-    // ---- late binding: Caption, Tag, Font, BackColor, ForeColor, hWnd, Left, Top, Width,
+    // ---- late binding: Caption, Tag, Font (while HasFont), BackColor, ForeColor, hWnd, Left, Top, Width,
     // Height, ScaleWidth, ScaleHeight, Visible, Picture, Show, Hide, and the sited controls
     // by name.
     bool GetIDOfName(std::string_view name, DispId& id) const override;
@@ -133,6 +137,7 @@ class Form : public Object,
     std::string tag_;
     Ref<StdPicture> picture_;
     std::optional<bool> userMode_ = true;
+    bool hasFont_ = true;
     std::vector<Ref<ControlSite>> controls_;
     int32_t modalDepth_ = 0;
     LateMembers members_;

@@ -2,6 +2,7 @@
 
 #include "automation/class_factory.h"
 #include "automation/error.h"
+#include "automation/font.h"
 #include "framework/user_control.h"
 
 namespace plat {
@@ -15,6 +16,18 @@ namespace {
 const Variant& ValueOf(const FormRecord& record, const PropertyList::Entry& entry) {
     if (const Variant* v = std::get_if<Variant>(&entry.value)) return *v;
     Fail(record, "the extender property " + entry.name + " holds a control reference");
+}
+
+// The form's font: a font block, or Nothing for a form that offers no font.
+void ApplyFormFont(Form& form, const FormRecord& record, const Variant& v) {
+    if (v.IsNothing()) {
+        form.SetHasFont(false);
+        return;
+    }
+    Ref<StdFont> font = v.IsObject() ? RefCast<StdFont>(v.AsObject()) : nullptr;
+    if (!font) Fail(record, "the form's Font is no font");
+    form.SetFont(font->Clone());
+    form.SetHasFont(true);
 }
 
 // Applies one extender entry of the form itself.
@@ -33,6 +46,8 @@ void ApplyFormEntry(Form& form, const FormRecord& record, const PropertyList::En
         form.SetWidth(CSng(v));
     else if (EqualsNoCase(n, "Height"))
         form.SetHeight(CSng(v));
+    else if (EqualsNoCase(n, "Font"))
+        ApplyFormFont(form, record, v);
     else
         Fail(record, "the form has no property " + n);
 }
@@ -128,6 +143,7 @@ FormRecord SaveForm(Form& form) {
     record.extender.Set("Top", Variant(form.Top()));
     record.extender.Set("Width", Variant(form.Width()));
     record.extender.Set("Height", Variant(form.Height()));
+    record.extender.Set("Font", form.HasFont() ? Variant(form.Font()) : Variant::Nothing());
     for (const auto& site : form.Controls()) {
         UserControl* control = site->Control();
         if (!control) continue;

@@ -6,8 +6,10 @@
 #include "automation/class_factory.h"
 #include "automation/collection.h"
 #include "automation/dispatch.h"
+#include "framework/form_loader.h"
 #include "framework/hosting.h"
 #include "model/SideMenuGroups.h"
+#include "support/font_attributes.h"
 #include "runtime/basControl.h"
 #include "winhelpers/interfaces.h"
 #include "win32/message.h"
@@ -143,6 +145,52 @@ TEST_F(LifecycleTest, AnImageListTheBagCannotStoreIsReportedOnceAndCostsNoLaterP
     EXPECT_EQ(again->get_ForeColor(), 0x131415u);
     EXPECT_TRUE(loaded.Get("ImageList").IsNothing()); // the image list itself is not stored
     EXPECT_EQ(Reports().size(), 1u);
+}
+
+using testsupport::FontAttributes;
+
+// In a form in Arial 11 and in a form without font, a menu whose font equals the one it
+// takes from its form (for the form without font: the design font) and a menu with a font
+// of its own: after the form file every font is back, and groups added later get it.
+TEST_F(LifecycleTest, TheFormsFontAndTheMenusFontsSurviveTheFormFile) {
+    auto own = Font("Courier New", 13.5);
+    own->SetWeight(700);
+    own->SetItalic(true);
+    own->SetUnderline(true);
+    own->SetStrikethrough(true);
+    own->SetCharset(2);
+    for (bool hasFont : {true, false}) {
+        SCOPED_TRACE(hasFont);
+        auto saved = plat::MakeRef<plat::Form>();
+        saved->SetHasFont(hasFont);
+        if (hasFont) saved->SetFont(Font("Arial", 11.0));
+        auto menu = [](plat::Form& f, const char* name) {
+            plat::Ref<plat::ControlSite> s = f.FindControl(name);
+            xpSideMenu* control = s ? dynamic_cast<xpSideMenu*>(s->Control()) : nullptr;
+            EXPECT_TRUE(control) << name;
+            return Ref<xpSideMenu>(control);
+        };
+        saved->AddControl(kxpSideMenuProgId, "Same");
+        saved->AddControl(kxpSideMenuProgId, "Own");
+        menu(*saved, "Own")->putref_Font(own);
+        const std::vector<std::string> same = FontAttributes(*menu(*saved, "Same")->get_Font());
+        EXPECT_EQ(same[0], hasFont ? "Arial" : "Tahoma");
+        const std::string text = plat::FormatForm(plat::SaveForm(*saved));
+        saved->Unload();
+
+        Ref<plat::Form> loaded = plat::LoadForm(plat::ParseForm(text));
+        EXPECT_EQ(loaded->HasFont(), hasFont) << text;
+        if (hasFont) {
+            EXPECT_EQ(FontAttributes(*loaded->Font()), FontAttributes(*Font("Arial", 11.0)));
+        }
+        EXPECT_EQ(FontAttributes(*menu(*loaded, "Same")->get_Font()), same) << text;
+        EXPECT_EQ(FontAttributes(*menu(*loaded, "Own")->get_Font()), FontAttributes(*own)) << text;
+        Ref<SideMenuGroup> group = AddGroup(*menu(*loaded, "Same"), "Later");
+        ASSERT_TRUE(group);
+        EXPECT_EQ(FontAttributes(*group->get_Font()), same);
+        loaded->Unload();
+    }
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 
 TEST_F(LifecycleTest, StoredBagWithSomePropertiesTakesTheDefaultsForTheOthers) {

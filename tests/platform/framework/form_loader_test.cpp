@@ -4,6 +4,7 @@
 
 #include "automation/class_factory.h"
 #include "framework/form_loader.h"
+#include "support/font_attributes.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,58 @@ TEST_F(FormLoaderTest, FormFileRoundTripRestoresEveryControl) {
     EXPECT_EQ(loaded->Caption(), "Menü");
     EXPECT_EQ(SaveForm(*loaded), saved);
     EXPECT_EQ(FormatForm(SaveForm(*loaded)), text);
+}
+
+using testsupport::FontAttributes;
+
+TEST_F(FormLoaderTest, TheFormsFontAndAFormWithoutFontSurviveTheFormFile) {
+    auto font = MakeRef<StdFont>("Arial", 11.25);
+    font->SetWeight(600);
+    font->SetItalic(true);
+    font->SetUnderline(true);
+    font->SetStrikethrough(true);
+    font->SetCharset(161);
+    for (bool hasFont : {true, false}) {
+        SCOPED_TRACE(hasFont);
+        auto form = MakeRef<Form>();
+        form->SetHasFont(hasFont);
+        if (hasFont) form->SetFont(font);
+        const std::string text = FormatForm(SaveForm(*form));
+        loaded = LoadForm(ParseForm(text));
+        EXPECT_EQ(loaded->HasFont(), hasFont) << text;
+        DispId id = 0;
+        EXPECT_EQ(loaded->GetIDOfName("Font", id), hasFont); // what its controls look for
+        if (hasFont) {
+            EXPECT_NE(loaded->Font().get(), font.get());
+            EXPECT_EQ(FontAttributes(*loaded->Font()), FontAttributes(*font));
+        }
+        EXPECT_EQ(FormatForm(SaveForm(*loaded)), text);
+        loaded->Unload();
+    }
+}
+
+TEST_F(FormLoaderTest, AFormRecordWithoutFontGivesANewDefaultFontAndABadFontIsRefused) {
+    FormRecord form;
+    form.progId = "Tavrin.Form";
+    form.name = "Form";
+    form.line = 2;
+    loaded = LoadForm(form); // a form file written before forms stored their font
+    EXPECT_TRUE(loaded->HasFont());
+    EXPECT_EQ(FontAttributes(*loaded->Font()), FontAttributes(StdFont()));
+    loaded->Unload();
+    loaded.reset();
+
+    form.extender.Set("Font", Variant(int16_t(8)));
+    form.children = {ProbeRecord("First", 4)};
+    try {
+        LoadForm(form);
+        ADD_FAILURE() << "loaded";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), kInvalidFormFile);
+        EXPECT_EQ(e.description(), "Line 2: the form's Font is no font");
+    }
+    EXPECT_TRUE(log.empty()); // read before any control
+    EXPECT_TRUE(ChildWindows(0).empty());
 }
 
 TEST_F(FormLoaderTest, DamagedFormCreatesNothing) {
