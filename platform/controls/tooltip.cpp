@@ -1,17 +1,12 @@
-// The tool-tip window class: its tools and settings, the subclassing of tool windows, the
-// show / auto-pop / leave timing on the thread's clock, and the drawing of the tip.
+// The tool-tip window class: its tools and settings, the messages that change them, and the
+// subclassing through which it sees the mouse moves of tool windows. Timing and painting
+// live in tooltip_timing.cpp and tooltip_paint.cpp.
 
 #include "controls/tooltip.h"
 
-#include "gdi/dc.h"
-#include "gdi/draw.h"
-#include "gdi/sys_color.h"
-#include "gdi/text.h"
-#include "gdi/window_surface.h"
+#include "controls/tooltip_state.h"
 #include "win32/handle_table.h"
-#include "win32/input.h"
 #include "win32/messages.h"
-#include "win32/timer.h"
 #include "win32/window.h"
 #include "win32/window_proc.h"
 
@@ -20,11 +15,25 @@
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <string_view>
 #include <vector>
 
 namespace plat {
+namespace tooltip_detail {
+
 namespace {
+thread_local std::map<HWND, TipState> tTips;
+} // namespace
+
+TipState* StateOf(HWND tip) {
+    auto it = tTips.find(tip);
+    return it == tTips.end() ? nullptr : &it->second;
+}
+
+} // namespace tooltip_detail
+
+namespace {
+
+using namespace tooltip_detail;
 
 // ---- buffers lent to messages
 
@@ -59,250 +68,6 @@ template <class T> bool ReadRecord(LPARAM cookie, T& out) {
 template <class T> void WriteRecord(LPARAM cookie, const T& in) {
     std::span<std::byte> b = BufferFromCookie(cookie);
     if (b.size() >= sizeof(T)) std::memcpy(b.data(), &in, sizeof(T));
-}
-
-// ---- the state of each tool-tip window of the thread
-
-constexpr int32_t kDefaultInitial = 500;
-constexpr int32_t kDefaultAutoPop = 5000;
-constexpr int32_t kDefaultReshow = 100;
-constexpr UINT kShowTimer = 1;
-constexpr UINT kPopTimer = 2;
-constexpr UINT kWatchTimer = 3; // looks whether the pointer is still over the tool
-constexpr UINT kWatchInterval = 100;
-constexpr int32_t kBorder = 1;
-constexpr int32_t kPadX = 2;
-constexpr int32_t kPadY = 1;
-constexpr int32_t kPointerGap = 20; // the tip's top below the pointer
-constexpr COLORREF kFrameColor = 0x000000;
-
-struct Tool {
-    UINT flags = 0;
-    HWND hwnd = 0;
-    int32_t id = 0;
-    RECT rect;
-    HINSTANCE hinst = 0;
-    std::string text;
-};
-
-struct TipState {
-    HWND owner = 0;
-    std::vector<Tool> tools;
-    COLORREF back = GetSysColor(COLOR_INFOBK);
-    COLORREF fore = GetSysColor(COLOR_INFOTEXT);
-    int32_t initial = kDefaultInitial;
-    int32_t autoPop = kDefaultAutoPop;
-    int32_t reshow = kDefaultReshow;
-    int32_t maxWidth = -1;
-    RECT margin;
-    // Pointer tracking: the watched window under the pointer, and what its tip does.
-    HWND current = 0;
-    bool shown = false;
-    bool popped = false; // the tip went after its auto-pop time: not again until re-entry
-    int32_t pendingDelay = 0;
-    POINT lastPoint;
-};
-
-thread_local std::map<HWND, TipState> tTips;
-
-TipState* StateOf(HWND tip) {
-    auto it = tTips.find(tip);
-    return it == tTips.end() ? nullptr : &it->second;
-}
-
-Tool* FindTool(TipState& s, HWND hwnd, int32_t id) {
-    for (Tool& t : s.tools)
-        if (t.hwnd == hwnd && t.id == id) return &t;
-    return nullptr;
-}
-
-bool Watched(const Tool& t) {
-    return (t.flags & TTF_IDISHWND) && (t.flags & TTF_SUBCLASS);
-}
-
-// The watched tool of a window (the first, when several name it).
-Tool* WatchedTool(TipState& s, HWND window) {
-    for (Tool& t : s.tools)
-        if (Watched(t) && HWND(t.id) == window) return &t;
-    return nullptr;
-}
-
-// ---- layout and drawing
-
-FontSpec TipFont() {
-    return FontSpec{"Tahoma", EmPixels(8), 400};
-}
-
-// The lines of a text: split at line ends, and wrapped at spaces to maxWidth when set.
-std::vector<std::string> TipLines(const std::string& text, int32_t maxWidth) {
-    const FontSpec font = TipFont();
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        std::string paragraph = text.substr(start, end - start);
-        if (maxWidth <= 0) {
-            lines.push_back(paragraph);
-        } else {
-            std::string line;
-            size_t pos = 0;
-            while (pos <= paragraph.size()) {
-                size_t space = paragraph.find(' ', pos);
-                if (space == std::string::npos) space = paragraph.size();
-                std::string word = paragraph.substr(pos, space - pos);
-                std::string wider = line.empty() ? word : line + " " + word;
-                if (!line.empty() && TextWidth(font, wider) > maxWidth) {
-                    lines.push_back(line);
-                    line = word;
-                } else {
-                    line = wider;
-                }
-                pos = space + 1;
-            }
-            lines.push_back(line);
-        }
-        if (end == text.size()) break;
-        start =
-            end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-    }
-    return lines;
-}
-
-struct Layout {
-    std::vector<std::string> lines;
-    int32_t width = 0;
-    int32_t height = 0;
-    int32_t lineHeight = 0;
-};
-
-Layout LayOut(const TipState& s, const std::string& text) {
-    Layout l;
-    const FontSpec font = TipFont();
-    l.lines = TipLines(text, s.maxWidth);
-    l.lineHeight = GetTextMetrics(font).height;
-    int32_t textWidth = 0;
-    for (const std::string& line : l.lines)
-        textWidth = std::max(textWidth, TextWidth(font, line));
-    l.width = textWidth + 2 * (kBorder + kPadX) + s.margin.left + s.margin.right;
-    l.height = l.lineHeight * int32_t(l.lines.size()) + 2 * (kBorder + kPadY) + s.margin.top +
-               s.margin.bottom;
-    return l;
-}
-
-void Paint(HWND tip, const TipState& s, const Layout& l) {
-    auto surface = GetWindowSurface(tip);
-    if (!surface) return;
-    FillBox(*surface, 0, 0, l.width - 1, l.height - 1, s.back);
-    DrawBox(*surface, 0, 0, l.width - 1, l.height - 1, kFrameColor);
-    HDC dc = GetDC(tip);
-    SetDCFont(dc, TipFont());
-    SetTextColor(dc, s.fore);
-    SetBkMode(dc, TRANSPARENT);
-    int32_t x = kBorder + kPadX + s.margin.left;
-    int32_t y = kBorder + kPadY + s.margin.top;
-    for (const std::string& line : l.lines) {
-        RECT r{x, y, l.width - kBorder - kPadX - s.margin.right, y + l.lineHeight};
-        DrawTextA(dc, line.c_str(), -1, &r, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
-        y += l.lineHeight;
-    }
-}
-
-void Hide(HWND tip, TipState& s) {
-    KillTimer(tip, kPopTimer);
-    if (!s.shown) return;
-    s.shown = false;
-    SetWindowPos(tip, HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-}
-
-// Shows the current tool's tip below the pointer (or re-lays it out where it is).
-void Show(HWND tip, TipState& s, bool inPlace) {
-    Tool* t = WatchedTool(s, s.current);
-    if (!t || t->text.empty()) {
-        Hide(tip, s);
-        return;
-    }
-    Layout l = LayOut(s, t->text);
-    RECT now;
-    GetWindowRect(tip, &now);
-    int32_t x = now.left, y = now.top;
-    if (!inPlace) {
-        POINT pt;
-        GetCursorPos(&pt);
-        int32_t screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
-        x = std::max(0, std::min(pt.x, screenW - l.width));
-        y = pt.y + kPointerGap;
-        if (y + l.height > screenH) y = std::max(0, pt.y - l.height);
-    }
-    SetWindowPos(tip, HWND_TOP, x, y, l.width, l.height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
-    Paint(tip, s, l);
-    if (!s.shown) {
-        s.shown = true;
-        SetTimer(tip, kPopTimer, UINT(std::max(0, s.autoPop)));
-    }
-}
-
-void Refresh(HWND tip, TipState& s) {
-    if (s.shown) Show(tip, s, true);
-}
-
-// The pointer is over the current tool's window (the tip itself lets the pointer through).
-bool PointerOverCurrent(const TipState& s) {
-    if (!s.current) return false;
-    POINT pt;
-    GetCursorPos(&pt);
-    return WindowFromPoint(pt) == s.current;
-}
-
-void Leave(HWND tip, TipState& s) {
-    Hide(tip, s);
-    KillTimer(tip, kShowTimer);
-    KillTimer(tip, kWatchTimer);
-    s.current = 0;
-    s.popped = false;
-}
-
-// A mouse move seen in a watched window.
-void Relay(HWND tip, HWND window) {
-    TipState* s = StateOf(tip);
-    if (!s || !WatchedTool(*s, window)) return;
-    POINT pt;
-    GetCursorPos(&pt);
-    if (s->current != window) {
-        bool fromShown = s->shown;
-        Leave(tip, *s);
-        s->current = window;
-        s->lastPoint = pt;
-        s->pendingDelay = fromShown ? s->reshow : s->initial;
-        SetTimer(tip, kShowTimer, UINT(std::max(0, s->pendingDelay)));
-        SetTimer(tip, kWatchTimer, kWatchInterval);
-    } else if (!s->shown && !s->popped && !(pt == s->lastPoint)) {
-        // The pointer has to rest for the delay: a move starts it again.
-        s->lastPoint = pt;
-        SetTimer(tip, kShowTimer, UINT(std::max(0, s->pendingDelay)));
-    }
-}
-
-void OnTimer(HWND tip, TipState& s, UINT id) {
-    switch (id) {
-    case kShowTimer:
-        KillTimer(tip, kShowTimer);
-        if (PointerOverCurrent(s))
-            Show(tip, s, false);
-        else
-            Leave(tip, s);
-        break;
-    case kPopTimer:
-        Hide(tip, s);
-        s.popped = true;
-        break;
-    case kWatchTimer:
-        if (!PointerOverCurrent(s)) Leave(tip, s);
-        break;
-    default:
-        break;
-    }
 }
 
 // ---- subclassing of tool windows
