@@ -4,7 +4,7 @@
 // Minor, Revision, hInstance, Title), as an error handler reads them.
 
 #include "automation/dispatch.h"
-#include "win32/types.h"
+#include "automation/handles.h"
 
 #include <cstdint>
 #include <string>

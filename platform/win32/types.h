@@ -2,6 +2,8 @@
 // The basic value types of the windowing and drawing calls. This platform is a 32-bit one
 // as far as the library can see: handles, message parameters and results are 32-bit values.
 
+#include "automation/handles.h"
+
 #include <cstdint>
 
 namespace plat {
@@ -14,12 +16,6 @@ using LPARAM = int32_t;
 using LRESULT = int32_t;
 using COLORREF = uint32_t; // 0x00BBGGRR
 using OLE_COLOR = uint32_t; // a COLORREF, or a system colour index with the high bit set
-
-using HWND = int32_t; // 0 is no window
-using HDC = int32_t;  // 0 is no device context
-using HANDLE = int32_t;
-using HKEY = int32_t;
-using HINSTANCE = int32_t;
 
 inline constexpr BOOL TRUE_ = 1;
 inline constexpr BOOL FALSE_ = 0;
