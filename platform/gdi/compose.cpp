@@ -5,7 +5,7 @@
 #include "gdi/window_surface.h"
 #include "win32/window.h"
 
-#include <ranges>
+#include <vector>
 
 namespace plat {
 
@@ -47,7 +47,10 @@ void ComposeInto(Surface& out, HWND hwnd, POINT origin, const RECT& clip) {
             .Blit(inner.x, inner.y, surface->Width(), surface->Height(), surface->View(), 0, 0,
                   surface->Width(), surface->Height(), copy);
     }
-    for (HWND child : ChildWindows(hwnd) | std::views::reverse) {
+    // Children are listed top first: the bottom one is drawn first.
+    const std::vector<HWND> children = ChildWindows(hwnd);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const HWND child = *it;
         RECT place;
         if (!IsWindowVisible(child) || !GetWindowPlacementRect(child, &place)) continue;
         ComposeInto(out, child, {inner.x + place.left, inner.y + place.top}, clientClip);
@@ -57,7 +60,9 @@ void ComposeInto(Surface& out, HWND hwnd, POINT origin, const RECT& clip) {
 void ComposeScreenInto(Surface& out, POINT offset) {
     const RECT clip{0, 0, out.Width(), out.Height()};
     Painter(out).Fill(clip, GetSysColor(1)); // the desktop
-    for (HWND top : ChildWindows(0) | std::views::reverse) {
+    const std::vector<HWND> tops = ChildWindows(0);
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        const HWND top = *it;
         RECT frame;
         if (!IsWindowVisible(top) || !GetWindowRect(top, &frame)) continue;
         ComposeInto(out, top, {frame.left - offset.x, frame.top - offset.y}, clip);

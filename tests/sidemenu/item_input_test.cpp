@@ -34,7 +34,8 @@ class ItemInputTest : public MenuInputTest {
 TEST_F(ItemInputTest, HoverEntersAndLeavesItemsWithTipAndPointer) {
     logMoves = true;
     const plat::RECT w1 = Item(*Group(1), 1)->get_Where();
-    const auto [gx, gy] = Gap(1, 3);
+    const auto gap = Gap(1, 3); // plain names: lambdas below capture them
+    const int32_t gx = gap.first, gy = gap.second;
     struct Step {
         const char* what;
         std::function<void()> move;
@@ -94,7 +95,8 @@ TEST_F(ItemInputTest, HoverEntersAndLeavesItemsWithTipAndPointer) {
 TEST_F(ItemInputTest, EveryEdgeOfAnItemBelongsToIt) {
     // Its right edge is the item window's width, one past the window's last column.
     const plat::RECT w = Item(*Group(1), 2)->get_Where();
-    const auto [gx, gy] = Gap(1, 3);
+    const auto gap = Gap(1, 3); // plain names: lambdas below capture them
+    const int32_t gx = gap.first, gy = gap.second;
     struct Case {
         int32_t x, y;
         bool hit;
@@ -202,7 +204,8 @@ TEST_F(ItemInputTest, AReleaseOutsideTheItemsRaisesNoItemUp) {
 
 TEST_F(ItemInputTest, PressesThatHitNoItemAreMouseDownInControlPixels) {
     const plat::RECT w1 = Item(*Group(1), 1)->get_Where();
-    const auto [gx, gy] = Gap(1, 3);
+    const auto gap = Gap(1, 3); // plain names: lambdas below capture them
+    const int32_t gx = gap.first, gy = gap.second;
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -262,7 +265,8 @@ TEST_F(ItemInputTest, ControlPixelsMatchTheSurfaceWithPartlyOpenBodies) {
 }
 
 TEST_F(ItemInputTest, AnErrorInAHostHandlerOfAMoveReportsItsStep) {
-    const auto [gx, gy] = Gap(1, 3);
+    const auto gap = Gap(1, 3); // plain names: lambdas below capture them
+    const int32_t gx = gap.first, gy = gap.second;
     struct Case {
         const char* event;
         std::function<void()> before, move;

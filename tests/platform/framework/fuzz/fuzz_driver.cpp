@@ -17,9 +17,17 @@
 #include <unistd.h>
 #include <vector>
 
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
+// The death callback comes with a sanitizer's runtime, which is linked only when a sanitizer
+// is on (the header alone ships with every gcc).
+#if defined(__SANITIZE_ADDRESS__)
 #define TAVRIN_HAVE_SANITIZER_CALLBACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define TAVRIN_HAVE_SANITIZER_CALLBACK 1
+#endif
+#endif
+#ifdef TAVRIN_HAVE_SANITIZER_CALLBACK
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
