@@ -174,9 +174,11 @@ TEST_F(HeaderTest, NarrowHeadersStayInsideTheirBand) {
     menu->put_BackColor(0x123456);
     menu->Cls();
     menu->DrawGroup(1, 50, 100, 90, 125); // 40 pixels: less than the ramp's right part
-    EXPECT_EQ(menu->Point(49, 110), 0xE39976u);
-    EXPECT_NE(menu->Point(52, 110), 0xE39976u);
-    EXPECT_EQ(menu->Point(91, 110), 0xE39976u);
+    // The band's top row: the caption, which runs on to the control's right margin, is
+    // centred lower, so these pixels do not depend on the caption font's widths.
+    EXPECT_EQ(menu->Point(49, 101), 0xE39976u);
+    EXPECT_NE(menu->Point(52, 101), 0xE39976u);
+    EXPECT_EQ(menu->Point(91, 101), 0xE39976u);
     EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 
