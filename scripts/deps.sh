@@ -8,6 +8,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fontconfig libpng-dev libjpeg-dev libgif-dev
   fonts-wine fonts-dejavu-core
   liblua5.4-dev
+  clang libclang-rt-dev
 )
 
 missing=()
