@@ -65,13 +65,13 @@ bool IsLicenceRequest(const std::string& tag) {
 // that the editor always gets to read it.
 void DeleteWhenEnded(int32_t pid, std::string path) {
     if (pid <= 0 || plat::WaitForProgram(pid, 0)) {
-        std::remove(path.c_str());
+        plat::RemovePrivateFile(path);
         return;
     }
     auto id = std::make_shared<plat::UINT>(0);
     *id = plat::SetTimer(0, 0, kEditorPollMs, [id, pid, path] {
         if (!plat::WaitForProgram(pid, 0)) return;
-        std::remove(path.c_str());
+        plat::RemovePrivateFile(path);
         plat::KillTimer(0, *id);
     });
 }
@@ -182,14 +182,17 @@ void TavrinAbout::lblLink_Click(int16_t& Index) {
 }
 
 void TavrinAbout::lblLizenz_Click() {
+    // The licence file keeps its name, but in a new folder of this user's own: a shared
+    // fixed place would let others read it or lead the write through a link put there.
+    std::string path;
     try {
         const std::vector<uint8_t> bytes =
             plat::LoadResData(App()->Instance(), kLicenceId, kLicenceType);
-        TextSave(std::string(kLicenceFile), std::string(bytes.begin(), bytes.end()));
+        const std::string_view name = kLicenceFile.substr(kLicenceFile.find_last_of('\\') + 1);
+        path = plat::WritePrivateFile(name, std::string(bytes.begin(), bytes.end()));
     } catch (const plat::VbError&) {
         return; // no licence text, or it cannot be written: nothing to show
     }
-    const std::string path = plat::NativePath(kLicenceFile);
     int32_t editor = 0;
     try {
         editor = plat::StartProgram({std::string(kEditor), path});

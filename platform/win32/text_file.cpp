@@ -6,6 +6,7 @@
 #include "win32/path.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,6 +180,35 @@ void TextFile::Close() {
     if (!file_) Raise(err::BadFileName);
     int failed = std::fclose(std::exchange(file_, nullptr));
     if (failed != 0) Raise(err::PathFileAccess);
+}
+
+std::string WritePrivateFile(std::string_view name, std::string_view text) {
+    if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..")
+        Raise(err::BadFileName);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/tavrin-XXXXXX";
+    if (!mkdtemp(folder.data())) Raise(err::PathFileAccess); // made with mode 0700
+    const std::string path = folder + "/" + std::string(name);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool ok = fd >= 0;
+    for (size_t done = 0; ok && done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += size_t(n);
+    }
+    if (fd >= 0) ok = close(fd) == 0 && ok;
+    if (!ok) {
+        RemovePrivateFile(path);
+        Raise(err::PathFileAccess);
+    }
+    return path;
+}
+
+void RemovePrivateFile(const std::string& path) {
+    std::remove(path.c_str());
+    const size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) rmdir(path.substr(0, slash).c_str());
 }
 
 } // namespace plat

@@ -53,4 +53,11 @@ private:
     FileMode mode_ = FileMode::Input;
 };
 
+// Writes the text to a file `name` created new in a new folder that only this user may
+// enter (in the temporary folder), so that no other user can read it or put a link in its
+// place; returns the file's native path. Raises 75 when it cannot be written.
+std::string WritePrivateFile(std::string_view name, std::string_view text);
+// Removes a file made by WritePrivateFile together with its folder.
+void RemovePrivateFile(const std::string& path);
+
 } // namespace plat

@@ -323,52 +323,29 @@ TEST_F(AboutTest, LicenceLabelFollowsTheTagAtEachActivation) {
     }
 }
 
-// The licence file has one fixed path for every process on the machine. This holds an
-// exclusive lock for a test's use of it, so test processes running side by side (other
-// builds, other checkouts) take turns, and leaves no file behind, however the test ends.
-class LicenceFileTurn {
-  public:
-    static constexpr const char* kPath = "/Tavrin-Komponentenlizenz";
-    LicenceFileTurn()
-        : lock_(open("/tmp/Tavrin-Komponentenlizenz.test-lock", O_RDONLY | O_CREAT | O_CLOEXEC, 0666)) {
-        int r = -1;
-        while (lock_ >= 0 && (r = flock(lock_, LOCK_EX)) != 0 && errno == EINTR) {
-        }
-        held_ = r == 0;
-        if (held_) std::remove(kPath); // a file left by a process that died holding the turn
-    }
-    ~LicenceFileTurn() {
-        if (held_) std::remove(kPath);
-        if (lock_ >= 0) close(lock_); // releases the lock
-    }
-    bool Held() const { return held_; }
-
-  private:
-    int lock_;
-    bool held_ = false;
-};
-
-TEST_F(AboutTest, LicenceTextGoesToTheEditorAndItsFileGoesWhenTheEditorEnds) {
-    LicenceFileTurn turn;
-    ASSERT_TRUE(turn.Held()) << "no lock file for the licence file's turn";
+// The licence text goes to a file of its name created new in a folder of this user's own
+// (never to the shared fixed place, where another user could read it or leave a link), the
+// editor gets that file, and file and folder go once the editor has ended.
+TEST_F(AboutTest, LicenceTextGoesToAPrivateNewFileThatGoesWhenTheEditorEnds) {
     TavrinAbout& a = about();
     a.SetTag("lic");
     a.Show();
-    a.lblLizenz_Click(); // this library carries no licence text: nothing happens
-    EXPECT_NE(access(LicenceFileTurn::kPath, F_OK), 0);
-    if (access("/", W_OK) != 0) GTEST_SKIP() << "the licence file's folder cannot be written here";
-
     const std::string log = dir / "editor.log";
+    const std::string seen = dir / "editor.path";
     const std::string bin = dir / "bin";
-    // The editor copies the file it was given and keeps running until told (at most a
-    // minute, so that a test killed meanwhile leaves no editor behind).
+    // The editor copies the file it was given, notes its path and keeps running until told
+    // (at most a minute, so that a test killed meanwhile leaves no editor behind).
     std::filesystem::create_directories(bin);
     WriteFileBytes(bin + "/notepad.exe",
-                   "#!/bin/sh\ncp \"$1\" '" + log + "'\ni=0\nwhile [ ! -e '" + dir / "stop" +
+                   "#!/bin/sh\ncp \"$1\" '" + log + "'\nprintf %s \"$1\" > '" + seen +
+                       "'\ni=0\nwhile [ ! -e '" + dir / "stop" +
                        "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done\n");
     chmod((bin + "/notepad.exe").c_str(), 0755);
     const std::string path = getenv("PATH");
     setenv("PATH", (bin + ":" + path).c_str(), 1);
+    a.lblLizenz_Click(); // this library carries no licence text: nothing happens
+    EXPECT_FALSE(std::filesystem::exists(seen));
+
     AddResource(tavrin::App()->Instance(), "LIC", 101,
                 {'L', 'i', 'z', 'e', 'n', 'z', '\r', '\n', 0xC3, 0xA4});
     a.lblLizenz_Click();
@@ -377,14 +354,26 @@ TEST_F(AboutTest, LicenceTextGoesToTheEditorAndItsFileGoesWhenTheEditorEnds) {
     for (int i = 0; i < 500 && ReadFileBytes(log).empty(); ++i)
         usleep(10000);
     EXPECT_EQ(ReadFileBytes(log), "Lizenz\r\n\xC3\xA4");
+    const std::filesystem::path file = ReadFileBytes(seen);
+    ASSERT_EQ(file.filename(), "Tavrin-Komponentenlizenz");
+    struct stat st;
+    ASSERT_EQ(lstat(file.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(lstat(file.parent_path().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << file.parent_path() << " is not private";
+    EXPECT_EQ(st.st_uid, getuid());
+
     CurrentVirtualClock()->Advance(1000);
-    EXPECT_EQ(access(LicenceFileTurn::kPath, F_OK), 0) << "kept while the editor runs";
+    EXPECT_TRUE(std::filesystem::exists(file)) << "kept while the editor runs";
     WriteFileBytes(dir / "stop", "");
     int status;
     while (waitpid(-1, &status, 0) > 0) {
     }
     CurrentVirtualClock()->Advance(1000);
-    EXPECT_NE(access(LicenceFileTurn::kPath, F_OK), 0) << "deleted once the editor ended";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "deleted once the editor ended";
+    EXPECT_FALSE(std::filesystem::exists(file.parent_path())) << "its folder as well";
 }
 
 TEST_F(AboutTest, CreatedByProgIdItIsTheThreadsDefaultInstanceShownModally) {
