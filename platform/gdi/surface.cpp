@@ -14,16 +14,31 @@ void CheckPixelSize(int32_t& width, int32_t& height) {
         Raise(err::OutOfMemory);
 }
 
-Surface::Surface(int32_t width, int32_t height, COLORREF back) : back_(back & 0xFFFFFF) {
+Surface::Surface(int32_t width, int32_t height, COLORREF back)
+    : back_(back & 0xFFFFFF), fill_(back & 0xFFFFFF) {
     CheckPixelSize(width, height);
     width_ = width;
     height_ = height;
-    pixels_.assign(size_t(width) * size_t(height), back_);
+}
+
+std::vector<uint32_t>& Surface::Allocate() const {
+    if (!allocated_) {
+        pixels_.assign(size_t(width_) * size_t(height_), fill_);
+        allocated_ = true;
+    }
+    return pixels_;
 }
 
 void Surface::Resize(int32_t width, int32_t height) {
     CheckPixelSize(width, height);
     if (width == width_ && height == height_) return;
+    // All one colour and growing into the same colour: still one colour.
+    if (!allocated_ && fill_ == back_) {
+        width_ = width;
+        height_ = height;
+        return;
+    }
+    Allocate();
     std::vector<uint32_t> next(size_t(width) * size_t(height), back_);
     const int32_t keepW = std::min(width, width_);
     const int32_t keepH = std::min(height, height_);
@@ -35,6 +50,10 @@ void Surface::Resize(int32_t width, int32_t height) {
     height_ = height;
 }
 
-void Surface::Clear() { std::fill(pixels_.begin(), pixels_.end(), back_); }
+void Surface::Clear() {
+    fill_ = back_;
+    // Pixels already held are kept for the next drawing; a surface without them stays so.
+    if (allocated_) std::fill(pixels_.begin(), pixels_.end(), back_);
+}
 
 } // namespace plat

@@ -2,6 +2,10 @@
 // Surface: a persistent 32-bit pixel image owned by a window or an off-screen picture box.
 // Pixels are 0x00BBGGRR; the top byte is always 0. Nothing redraws a surface by itself:
 // what was drawn stays until it is drawn over.
+//
+// A surface that is all one colour (new, or cleared, and not drawn on since) holds no
+// pixel memory: its pixels are allocated when something first draws on it or reads its
+// rows, so the many hidden windows of a long menu cost no more than their size.
 
 #include "win32/types.h"
 
@@ -48,19 +52,26 @@ public:
     bool Contains(int32_t x, int32_t y) const {
         return x >= 0 && y >= 0 && x < width_ && y < height_;
     }
-    uint32_t At(int32_t x, int32_t y) const { return pixels_[Index(x, y)]; }
-    void Set(int32_t x, int32_t y, uint32_t c) { pixels_[Index(x, y)] = c & 0xFFFFFF; }
-    uint32_t* Row(int32_t y) { return pixels_.data() + size_t(y) * size_t(width_); }
-    const std::vector<uint32_t>& Pixels() const { return pixels_; }
-    PixelView View() const { return {pixels_.data(), nullptr, width_, height_}; }
+    uint32_t At(int32_t x, int32_t y) const { return allocated_ ? pixels_[Index(x, y)] : fill_; }
+    void Set(int32_t x, int32_t y, uint32_t c) { Allocate()[Index(x, y)] = c & 0xFFFFFF; }
+    uint32_t* Row(int32_t y) { return Allocate().data() + size_t(y) * size_t(width_); }
+    const std::vector<uint32_t>& Pixels() const { return Allocate(); }
+    PixelView View() const { return {Allocate().data(), nullptr, width_, height_}; }
+    // Whether the pixels are held in memory (false while the surface is all one colour).
+    bool Allocated() const { return allocated_; }
 
 private:
     size_t Index(int32_t x, int32_t y) const { return size_t(y) * size_t(width_) + size_t(x); }
+    // The pixels, filled with the one colour on first use.
+    std::vector<uint32_t>& Allocate() const;
 
     int32_t width_ = 0;
     int32_t height_ = 0;
     COLORREF back_ = 0xFFFFFF;
-    std::vector<uint32_t> pixels_;
+    // While not allocated, every pixel is fill_.
+    mutable std::vector<uint32_t> pixels_;
+    mutable bool allocated_ = false;
+    COLORREF fill_ = 0xFFFFFF;
 };
 
 // Raises Out of memory (7) when w x h exceeds the surface limits; negative sizes give 0.

@@ -4,6 +4,7 @@
 #include "menu_fixture.h"
 
 #include "framework/picture_box.h"
+#include "gdi/window_surface.h"
 
 #include <limits>
 
@@ -48,6 +49,36 @@ TEST_F(RedrawTest, GroupsStackWithTheirBodies) {
     EXPECT_TRUE(menu->picItems(1).Visible());
     EXPECT_EQ(second->get_Where().top, 135); // 44 + 76 + 15
     EXPECT_FALSE(menu->picGroups(2).Visible()); // no items: no body
+    EXPECT_EQ(Reports(), std::vector<std::string>{});
+}
+
+// A long menu loads a body and an item window for every group, each as large as the first
+// one's; those below the view are never drawn on and hold no pixels.
+TEST_F(RedrawTest, WindowsOfGroupsBelowTheViewHoldNoPixels) {
+    menu->Redraw();
+    std::vector<Ref<SideMenuGroup>> groups{first, second};
+    for (int g = 3; g <= 12; ++g) {
+        groups.push_back(AddGroup(*menu, "G" + std::to_string(g)));
+        for (const char* text : {"a", "b", "c"}) AddItem(*groups.back(), {Variant(text)});
+    }
+    menu->Redraw();
+    auto pixelsHeld = [&](int16_t n) {
+        return plat::GetWindowSurface(menu->picGroups(n).hWnd())->Allocated() ||
+               plat::GetWindowSurface(menu->picItems(n).hWnd())->Allocated();
+    };
+    EXPECT_TRUE(pixelsHeld(1)) << "the first group's items are drawn";
+    int16_t below = 0;
+    for (int16_t n = 1; n <= 12; ++n)
+        if (groups[size_t(n - 1)]->get_Where().top > 364) {
+            below = n;
+            break;
+        }
+    ASSERT_GT(below, 2) << "some groups must lie below the view";
+    for (int16_t n = below; n <= 12; ++n) {
+        EXPECT_FALSE(menu->picGroups(n).Visible()) << n;
+        EXPECT_FALSE(pixelsHeld(n)) << n;
+        EXPECT_EQ(menu->picItems(n).Width(), menu->picItems(1).Width()) << n;
+    }
     EXPECT_EQ(Reports(), std::vector<std::string>{});
 }
 

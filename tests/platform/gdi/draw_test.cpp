@@ -2,7 +2,9 @@
 #include "gdi/draw.h"
 #include "pixel_art.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace plat;
 
@@ -23,6 +25,43 @@ TEST(Draw, BoxOutlineAndFilledBoxIncludeBothCorners) {
     EXPECT_EQ(test::Art(f, kInk), ".rr.\n"
                                   ".rr.\n"
                                   "....\n");
+}
+
+// A surface of one colour holds no pixels until drawn on; every read, resize and clear
+// sees the same colours as if it had held them all along.
+TEST(Draw, AOneColourSurfaceHoldsNoPixelsUntilDrawnOn) {
+    struct Case {
+        const char* what;
+        std::function<void(Surface&)> step;
+        bool allocated;
+        std::vector<uint32_t> row0; // the first row afterwards
+    };
+    const Case cases[] = {
+        {"new", [](Surface&) {}, false, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF}},
+        {"cleared in a new colour", [](Surface& s) { s.SetBackColor(0x0000FF); s.Clear(); }, false,
+         {0x0000FF, 0x0000FF, 0x0000FF}},
+        {"grown in its own colour", [](Surface& s) { s.Resize(3, 4); }, false, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF}},
+        {"grown in another colour", [](Surface& s) { s.SetBackColor(0x00FF00); s.Resize(3, 4); }, true,
+         {0xFFFFFF, 0xFFFFFF, 0xFFFFFF}},
+        {"one pixel set", [](Surface& s) { DrawPixel(s, 1, 0, 0x000000); }, true, {0xFFFFFF, 0x000000, 0xFFFFFF}},
+        {"filled", [](Surface& s) { FillBox(s, 0, 0, 2, 1, 0x0000FF); }, true, {0x0000FF, 0x0000FF, 0x0000FF}},
+    };
+    for (const Case& c : cases) {
+        Surface s(3, 2);
+        c.step(s);
+        EXPECT_EQ(s.Allocated(), c.allocated) << c.what;
+        EXPECT_EQ(ReadPixel(s, 0, 0), int64_t(c.row0[0])) << c.what;
+        const PixelView v = s.View(); // reading the rows holds them
+        EXPECT_TRUE(s.Allocated()) << c.what;
+        EXPECT_EQ(std::vector<uint32_t>(v.pixels, v.pixels + 3), c.row0) << c.what;
+    }
+    // Grown in another colour: the old area keeps its colour, the new one takes the new.
+    Surface s(2, 1);
+    s.SetBackColor(0x00FF00);
+    s.Resize(3, 2);
+    EXPECT_EQ(ReadPixel(s, 1, 0), 0xFFFFFF);
+    EXPECT_EQ(ReadPixel(s, 2, 0), 0x00FF00);
+    EXPECT_EQ(ReadPixel(s, 0, 1), 0x00FF00);
 }
 
 TEST(Draw, LinesDrawTheFirstPointAndNotTheLast) {
