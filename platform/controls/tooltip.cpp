@@ -133,6 +133,10 @@ LRESULT ToolWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         std::vector<HWND> tips = it->second.tips;
         for (HWND tip : tips)
             Relay(tip, hwnd);
+    } else if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN) {
+        std::vector<HWND> tips = it->second.tips;
+        for (HWND tip : tips)
+            Pressed(tip, hwnd);
     }
     return CallWindowProcA(old, hwnd, msg, wParam, lParam);
 }
@@ -166,8 +170,10 @@ LRESULT UpdateText(HWND tip, TipState& s, LPARAM lParam) {
     if (!ReadRecord(lParam, ti) || ti.cbSize < sizeof(TOOLINFOA)) return 0;
     Tool* t = FindTool(s, ti.hwnd, ti.uId);
     if (!t) return 0;
-    t->text = TextFrom(ti.lpszText);
-    if (s.current == HWND(ti.uId)) Refresh(tip, s);
+    std::string text = TextFrom(ti.lpszText);
+    const bool changed = text != t->text;
+    t->text = std::move(text);
+    if (changed && s.current == HWND(ti.uId) && Watched(*t)) ShowAnew(tip, s);
     return 0;
 }
 

@@ -5,9 +5,14 @@
 // window (uId is its handle); with TTF_SUBCLASS the tool-tip window subclasses that window
 // (GWL_WNDPROC) to see its mouse moves. While the pointer rests over a tool's window the tip
 // appears after the initial delay, below the pointer; it goes after the auto-pop delay, when
-// the pointer leaves the window, when the tool is removed or its text becomes empty. A tool
+// the pointer leaves the window, when the tool is removed or its text becomes empty, and
+// when a mouse button goes down in the window (then not again until the pointer has left
+// and come back). A new text for the tool under the pointer (its owner retargeting one
+// window's tool) is shown below the pointer with the full auto-pop time again. A tool
 // with an empty text shows no tip. Texts are drawn in Tahoma 8 on the tip colour, wrapped
-// at spaces to the maximum tip width when one is set (explicit line breaks always count).
+// at spaces to the maximum tip width when one is set, a word wider than that broken at the
+// width (explicit line breaks always count). Texts are drawn as typed: "&" is no mnemonic
+// prefix ("&&" shows two) and a tab is the font's glyph for it, with no tab stops.
 //
 // The window is created as CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP,
 // 0, 0, 0, 0, owner, ...) after InitCommonControls. Its parent becomes its owner: the tip

@@ -22,7 +22,25 @@ FontSpec TipFont() {
     return FontSpec{"Tahoma", EmPixels(8), 400};
 }
 
-// The lines of a text: split at line ends, and wrapped at spaces to maxWidth when set.
+// The length of the longest start of `line` (whole characters, at least one) that fits
+// into maxWidth.
+size_t FittingPrefix(const FontSpec& font, const std::string& line, int32_t maxWidth) {
+    auto nextChar = [&](size_t at) {
+        do ++at;
+        while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80);
+        return at;
+    };
+    size_t fits = nextChar(0);
+    for (size_t at = fits; at < line.size();) {
+        at = nextChar(at);
+        if (TextWidth(font, line.substr(0, at)) > maxWidth) break;
+        fits = at;
+    }
+    return fits;
+}
+
+// The lines of a text: split at line ends, and wrapped at spaces to maxWidth when set; a
+// word wider than maxWidth by itself is broken at the width.
 std::vector<std::string> TipLines(const std::string& text, int32_t maxWidth) {
     const FontSpec font = TipFont();
     std::vector<std::string> lines;
@@ -46,6 +64,11 @@ std::vector<std::string> TipLines(const std::string& text, int32_t maxWidth) {
                     line = word;
                 } else {
                     line = wider;
+                }
+                while (TextWidth(font, line) > maxWidth) {
+                    const size_t cut = FittingPrefix(font, line, maxWidth);
+                    lines.push_back(line.substr(0, cut));
+                    line.erase(0, cut);
                 }
                 pos = space + 1;
             }

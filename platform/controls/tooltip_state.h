@@ -84,6 +84,13 @@ void Hide(HWND tip, TipState& s);
 void Show(HWND tip, TipState& s, bool inPlace);
 // Lays a shown tip out again after its text or settings changed.
 void Refresh(HWND tip, TipState& s);
+// The current tool's text has changed, as when its owner retargets one window's tool to
+// what is now under the pointer: a shown tip moves below the pointer with its full auto-pop
+// time; one not shown (still waiting, or gone after its time) waits the initial delay.
+void ShowAnew(HWND tip, TipState& s);
+// A mouse button went down in a watched window: its tip goes, or is no longer waited for,
+// until the pointer leaves the window and comes back.
+void Pressed(HWND tip, HWND window);
 // The pointer has left the current tool: the tip goes and the timers stop.
 void Leave(HWND tip, TipState& s);
 // A mouse move seen in a watched window.

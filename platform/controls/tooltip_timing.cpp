@@ -67,6 +67,26 @@ void Refresh(HWND tip, TipState& s) {
     if (s.shown) Show(tip, s, true);
 }
 
+void ShowAnew(HWND tip, TipState& s) {
+    if (s.shown) {
+        Hide(tip, s);
+        Show(tip, s, false);
+        return;
+    }
+    GetCursorPos(&s.lastPoint);
+    s.popped = false;
+    s.pendingDelay = s.initial;
+    SetTimer(tip, kShowTimer, UINT(std::max(0, s.pendingDelay)));
+}
+
+void Pressed(HWND tip, HWND window) {
+    TipState* s = StateOf(tip);
+    if (!s || s->current != window) return;
+    Hide(tip, *s);
+    KillTimer(tip, kShowTimer);
+    s->popped = true;
+}
+
 void Leave(HWND tip, TipState& s) {
     Hide(tip, s);
     KillTimer(tip, kShowTimer);

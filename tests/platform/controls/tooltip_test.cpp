@@ -1,6 +1,9 @@
 #include "controls/tooltip.h"
 
+#include "gdi/dc.h"
 #include "gdi/draw.h"
+#include "gdi/surface.h"
+#include "gdi/text.h"
 #include "gdi/window_surface.h"
 #include "support/message_log.h"
 #include "win32/clock.h"
@@ -61,6 +64,13 @@ class ToolTip : public WindowsTest {
         TOOLINFOA ti = Record(0);
         if (!Send(TTM_ENUMTOOLSA, ti, &buffer, i)) return "<none>";
         return buffer.c_str();
+    }
+    // Adds the tool of `tool` with the text and rests the pointer on it until its tip shows.
+    std::optional<ShownToolTip> RestOn(const std::string& text) {
+        if (!Add(tool, text)) return std::nullopt;
+        MoveTo(150, 120);
+        Advance(500);
+        return GetShownToolTip(tip);
     }
     void Advance(int64_t ms) { CurrentVirtualClock()->Advance(ms); }
     void MoveTo(int32_t x, int32_t y) {
@@ -330,10 +340,7 @@ TEST_F(ToolTip, AMaximumWidthWrapsTheText) {
 }
 
 TEST_F(ToolTip, DrawsBlackTextOnTheInfoColourInAFrame) {
-    ASSERT_TRUE(Add(tool, "Hello"));
-    MoveTo(150, 120);
-    Advance(500);
-    auto shown = GetShownToolTip(tip);
+    auto shown = RestOn("Hello");
     ASSERT_TRUE(shown);
     auto surface = GetWindowSurface(tip);
     ASSERT_TRUE(surface);
@@ -365,6 +372,117 @@ TEST_F(ToolTip, StaysOnTheScreen) {
     EXPECT_LE(shown->rect.right, 320);
     EXPECT_LE(shown->rect.bottom, 230) << "above the pointer when below does not fit";
     SetScreenSize(1024, 768);
+}
+
+// The black pixels of the tip's inside (its text).
+int32_t TextInk(HWND tip) {
+    auto shown = GetShownToolTip(tip);
+    auto surface = GetWindowSurface(tip);
+    if (!shown || !surface) return -1;
+    int32_t black = 0;
+    for (int32_t y = 1; y < shown->rect.Height() - 1; ++y)
+        for (int32_t x = 1; x < shown->rect.Width() - 1; ++x) black += ReadPixel(*surface, x, y) == 0;
+    return black;
+}
+
+TEST_F(ToolTip, ANewTextIsShownBelowThePointerAndTimedAnew) {
+    ASSERT_TRUE(Add(tool, "First")); // shown for the default 5000 ms
+    MoveTo(150, 120);
+    Advance(500);
+    ASSERT_TRUE(GetShownToolTip(tip));
+    Advance(3000);
+    // The pointer moves on within the tool's window, and its owner gives it the text of
+    // what is now under the pointer.
+    MoveTo(250, 170);
+    TOOLINFOA ti = Record(tool);
+    std::string text = "Second";
+    Send(TTM_UPDATETIPTEXTA, ti, &text);
+    auto shown = GetShownToolTip(tip);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, "Second");
+    EXPECT_EQ(shown->rect.left, 250);
+    EXPECT_EQ(shown->rect.top, 190) << "below the pointer";
+    // The same text again changes nothing.
+    MoveTo(260, 170);
+    Send(TTM_UPDATETIPTEXTA, ti, &text);
+    EXPECT_EQ(GetShownToolTip(tip)->rect.left, 250);
+    Advance(4999);
+    EXPECT_TRUE(GetShownToolTip(tip)) << "the full time for the new text";
+    Advance(1);
+    EXPECT_FALSE(GetShownToolTip(tip));
+    // Gone after its time, a new text shows again after the initial delay.
+    text = "Third";
+    Send(TTM_UPDATETIPTEXTA, ti, &text);
+    EXPECT_FALSE(GetShownToolTip(tip));
+    Advance(500);
+    ASSERT_TRUE(GetShownToolTip(tip));
+    EXPECT_EQ(GetShownToolTip(tip)->text, "Third");
+}
+
+TEST_F(ToolTip, APressHidesTheTipUntilThePointerComesBack) {
+    ASSERT_TRUE(Add(tool, "Hello"));
+    const struct {
+        const char* what;
+        int64_t before; // ms from resting to the press: shown from 500
+        MouseButton button;
+    } cases[] = {{"shown", 600, MouseButton::Left},
+                 {"right button", 600, MouseButton::Right},
+                 {"still waiting", 300, MouseButton::Left}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MoveTo(150, 120);
+        Advance(c.before);
+        InjectMouseDown(c.button);
+        DoEvents();
+        EXPECT_FALSE(GetShownToolTip(tip));
+        InjectMouseUp(c.button);
+        DoEvents();
+        MoveTo(152, 121);
+        Advance(2000);
+        EXPECT_FALSE(GetShownToolTip(tip)) << "not again over the same tool";
+        MoveTo(10, 300);
+        Advance(200);
+        MoveTo(150, 120);
+        Advance(500);
+        EXPECT_TRUE(GetShownToolTip(tip)) << "again after leaving and coming back";
+        MoveTo(10, 300);
+        Advance(200);
+    }
+}
+
+TEST_F(ToolTip, AWordWiderThanTheMaximumWidthIsBrokenAtIt) {
+    const std::string word(60, 'W');
+    ASSERT_TRUE(RestOn("Wide " + word + " end"));
+    const int32_t oneLine = GetShownToolTip(tip)->rect.Height();
+    const int32_t ink = TextInk(tip);
+    SendMessageA(tip, TTM_SETMAXTIPWIDTH, 0, 240);
+    auto shown = GetShownToolTip(tip);
+    ASSERT_TRUE(shown);
+    EXPECT_LE(shown->rect.Width(), 240 + 6); // the text, its padding and the frame
+    EXPECT_GE(shown->rect.Height(), 2 * oneLine);
+    EXPECT_EQ(TextInk(tip), ink) << "every letter still drawn";
+}
+
+TEST_F(ToolTip, AmpersandsAndTabsAreDrawnAsTyped) {
+    // The tip draws its text as DrawTextA draws it without prefixes: "&" stays, a tab is
+    // the font's glyph for it.
+    const std::string text = "A&B&&C\tD";
+    auto shown = RestOn(text);
+    ASSERT_TRUE(shown);
+    auto surface = GetWindowSurface(tip);
+    ASSERT_TRUE(surface);
+    const int32_t w = shown->rect.Width(), h = shown->rect.Height();
+    auto expected = std::make_shared<Surface>(w, h, 0xE1FFFF);
+    HDC dc = CreateSurfaceDC(expected);
+    SetDCFont(dc, FontSpec{"Tahoma", EmPixels(8), 400});
+    SetBkMode(dc, TRANSPARENT);
+    RECT r{3, 2, w - 3, h - 2};
+    DrawTextA(dc, text.c_str(), -1, &r, DT_SINGLELINE | DT_NOPREFIX);
+    DeleteDC(dc);
+    EXPECT_EQ(w, TextWidth(FontSpec{"Tahoma", EmPixels(8), 400}, text) + 6);
+    for (int32_t y = 1; y < h - 1; ++y)
+        for (int32_t x = 1; x < w - 1; ++x)
+            ASSERT_EQ(ReadPixel(*surface, x, y), int64_t(expected->At(x, y))) << x << "," << y;
 }
 
 } // namespace
