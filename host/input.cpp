@@ -6,6 +6,7 @@
 #include "win32/clock.h"
 #include "win32/input.h"
 #include "win32/message.h"
+#include "win32/timer.h"
 
 #include <lua.hpp>
 
@@ -107,9 +108,16 @@ int KeyPress(lua_State* L) {
 int Wait(lua_State* L) {
     int32_t ms = CheckInt(L, 1, "Wait");
     if (ms < 0) throw ScriptError("Wait: the time must not be negative");
-    plat::VirtualClock* clock = plat::CurrentVirtualClock();
-    if (!clock) throw ScriptError("Wait: the host runs on no virtual clock");
-    clock->Advance(ms);
+    if (plat::VirtualClock* clock = plat::CurrentVirtualClock()) {
+        clock->Advance(ms);
+        return 0;
+    }
+    // On the real clock (the live display) the time passes while the queue is pumped; a
+    // timer of the wait's length wakes the idle loop when it is over.
+    bool over = false;
+    plat::UINT timer = plat::SetTimer(0, 0, plat::UINT(ms), [&] { over = true; });
+    plat::RunModalLoop([&] { return over; });
+    plat::KillTimer(0, timer);
     return 0;
 }
 

@@ -1,10 +1,13 @@
 // tavrin-host: runs Lua scripts that create automation controls by ProgID and drive them
 // through late binding, and registers in-process servers.
 //
-//   tavrin-host [--no-launch] SCRIPT.lua [ARGS...]
+//   tavrin-host [--no-launch] [--display] SCRIPT.lua [ARGS...]
 //     --no-launch: what the script has the shell start or open is recorded only
+//     --display: the script's windows are real windows on the display, and the message
+//                loop runs until the last form is closed
 //   tavrin-host --register LIB | --unregister LIB
 
+#include "display.h"
 #include "script.h"
 #include "server.h"
 
@@ -18,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: tavrin-host [--no-launch] SCRIPT.lua [ARGS...]\n"
+constexpr const char* kUsage = "usage: tavrin-host [--no-launch] [--display] SCRIPT.lua [ARGS...]\n"
                                "       tavrin-host --register LIB\n"
                                "       tavrin-host --unregister LIB\n";
 
@@ -55,9 +58,14 @@ int main(int argc, char** argv) {
         return Registration(argv[2], unreg);
     }
     int script = 1;
-    if (!std::strcmp(argv[1], "--no-launch")) {
-        plat::SetShellStartsPrograms(false);
-        script = 2;
+    bool display = false;
+    for (; script < argc; ++script) {
+        if (!std::strcmp(argv[script], "--no-launch"))
+            plat::SetShellStartsPrograms(false);
+        else if (!std::strcmp(argv[script], "--display"))
+            display = true;
+        else
+            break;
     }
     if (script >= argc) {
         std::fputs(kUsage, stderr);
@@ -67,11 +75,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tavrin-host: unknown option %s\n%s", argv[script], kUsage);
         return 2;
     }
+    std::string why;
+    if (display && !host::OpenDisplay(why)) {
+        std::fprintf(stderr, "tavrin-host: %s\n", why.c_str());
+        return 2;
+    }
+    int status = 1;
     try {
-        return host::RunScript(argv[script],
-                               std::vector<std::string>(argv + script + 1, argv + argc));
+        status =
+            host::RunScript(argv[script], std::vector<std::string>(argv + script + 1, argv + argc));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tavrin-host: %s\n", e.what());
-        return 1;
     }
+    host::CloseDisplay();
+    return status;
 }

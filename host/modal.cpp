@@ -14,6 +14,7 @@
 #include "proxy.h"
 #include "traceback.h"
 
+#include "display/display.h"
 #include "framework/form.h"
 #include "framework/mouse.h"
 #include "win32/clock.h"
@@ -36,6 +37,9 @@ class ScriptModalHook : public plat::ModalIdleHook {
     Result OnModalIdle(plat::HWND modal, int64_t) override {
         std::shared_ptr<ScriptContext> context = context_.lock();
         if (!context || !context->L) return Result::Nothing;
+        // On the live display a person acts: without a handler the loop waits for real input.
+        if (plat::display::IsOpen() && !context->pendingError && context->modalHandler == 0)
+            return Result::Nothing;
         // Nobody to act (no handler), or an error waiting for the script: the dialog goes.
         if (context->pendingError || context->modalHandler == 0) return Result::EndLoop;
         const uint64_t queued = plat::QueuedMessageCount();

@@ -2,6 +2,7 @@
 
 #include "child.h"
 #include "context.h"
+#include "display.h"
 #include "events.h"
 #include "forms.h"
 #include "imagelist.h"
@@ -51,6 +52,7 @@ void OpenHost(lua_State* L) {
     OpenModal(L);
     OpenLaunches(L);
     OpenRegistry(L);
+    OpenDisplayFunctions(L);
     lua_setglobal(L, "host");
 }
 
@@ -99,6 +101,8 @@ int RunScript(const std::string& path, const std::vector<std::string>& args) {
 
     int status = 0;
     if (!Run(L, path, args)) status = Report(lua_tostring(L, -1));
+    // On the display the forms stay open until their user closes them.
+    if (status == 0) RunMessageLoop(*context);
 
     // The forms unload while the state still runs their controls' last events.
     CloseForms(*context);

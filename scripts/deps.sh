@@ -9,6 +9,8 @@ packages=(
   fonts-wine fonts-dejavu-core
   liblua5.4-dev
   clang libclang-rt-dev
+  libsdl2-dev
+  xvfb xdotool libx11-dev
 )
 
 missing=()

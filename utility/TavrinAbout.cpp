@@ -87,6 +87,7 @@ TavrinAbout::TavrinAbout() {
 
 void TavrinAbout::InitializeComponent() {
     SetCaption("Tavrin About");
+    SetBorderStyle(plat::vbBSNone); // the picture is the whole window
     SetFont(Tahoma(11.25));
     Move(0, 0, float(plat::PixelsToTwips(400)), float(plat::PixelsToTwips(230)));
     SetPicture(ArtworkPicture("TavrinAbout.Picture"));

@@ -10,6 +10,7 @@
 #include "win32/message.h"
 #include "win32/timer.h"
 #include "win32/window.h"
+#include "win32/window_proc.h"
 
 namespace plat {
 
@@ -88,6 +89,7 @@ void Form::Load() {
     place.bottom = place.top + CLng(TwipsToPixels(Height()));
     hwnd_ = CreateTargetWindow(0, place, false, caption_);
     try {
+        ApplyBorderStyle();
         ApplySurfaceProperties();
         ApplyPointer();
         LoadChildren();
@@ -157,8 +159,23 @@ bool Form::Unload() {
     return true;
 }
 
+void Form::SetBorderStyle(int16_t style) {
+    if (style != vbBSNone && style != vbFixedSingle && style != vbSizable)
+        Raise(err::InvalidPropertyValue);
+    borderStyle_ = style;
+    ApplyBorderStyle();
+}
+
+void Form::ApplyBorderStyle() {
+    if (!hwnd_) return;
+    DWORD style = DWORD(GetWindowLongA(hwnd_, GWL_STYLE));
+    style = borderStyle_ == vbBSNone ? style & ~WS_CAPTION : style | WS_CAPTION;
+    SetWindowLongA(hwnd_, GWL_STYLE, LONG(style));
+}
+
 void Form::ResetFormProperties() {
     caption_.clear();
+    borderStyle_ = vbSizable;
     tag_.clear();
     picture_ = MakeRef<StdPicture>();
     ResetSurfaceProperties();

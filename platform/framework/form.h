@@ -37,6 +37,11 @@ inline constexpr int16_t vbModeless = 0;
 inline constexpr int16_t vbModal = 1;
 // Raised by a modal Show of a form that is shown modally already.
 inline constexpr int32_t kFormAlreadyModal = 400;
+// Border styles: none, or a frame with the caption as title (drawn by a live display's
+// window manager around the form).
+inline constexpr int16_t vbBSNone = 0;
+inline constexpr int16_t vbFixedSingle = 1;
+inline constexpr int16_t vbSizable = 2;
 
 class Form : public Object,
              public ControlContainer,
@@ -69,6 +74,9 @@ class Form : public Object,
     HWND hWnd() const override { return hwnd_; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
+    int16_t BorderStyle() const { return borderStyle_; }
+    // vbBSNone, vbFixedSingle or vbSizable; other values raise 380.
+    void SetBorderStyle(int16_t style);
     // The form's name and class as its form file records them ("Form1", "Tavrin.Form").
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -116,6 +124,8 @@ class Form : public Object,
     virtual void InitializeComponent() {}
 
     void OnClick() override { Form_Click(); }
+    // The close box unloads the form (Form_Unload may cancel).
+    void OnClose() override { Unload(); }
     void OnKeyDown(int16_t& keyCode, int16_t& shift) override { Form_KeyDown(keyCode, shift); }
     Ref<Object> KeepAlive() override { return Ref<Object>(this); }
     bool TakesFocus() const override { return true; }
@@ -126,6 +136,7 @@ class Form : public Object,
 
   private:
     void ResetFormProperties();
+    void ApplyBorderStyle();
     // Unsites every control, each even when another fails; gives the first failure.
     FirstError UnsiteControls();
     void PaintBackground() override;
@@ -134,6 +145,7 @@ class Form : public Object,
     std::string name_ = "Form1";
     std::string progId_ = "Tavrin.Form";
     std::string caption_;
+    int16_t borderStyle_ = vbSizable;
     std::string tag_;
     Ref<StdPicture> picture_;
     std::optional<bool> userMode_ = true;

@@ -112,6 +112,9 @@ LRESULT Route(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case WM_SIZE:
         target->OnResized();
         return 0;
+    case WM_CLOSE:
+        target->OnClose();
+        return 0;
     default:
         return DefWindowProcA(hwnd, msg, w, l);
     }
@@ -201,8 +204,19 @@ void MouseTarget::SetMouseIcon(Ref<StdPicture> icon) {
 void MouseTarget::ApplyPointer() {
     HWND hwnd = PointerWindow();
     if (!hwnd) return;
-    // The shape id is the pointer value itself: 0 the default, 99 the custom icon.
-    SetWindowCursor(hwnd, pointer_);
+    // The shape id is the pointer value itself: 0 the default, 99 the custom icon, whose
+    // picture goes with it so that a live display can show it.
+    std::shared_ptr<CursorPicture> picture;
+    if (pointer_ == vbCustom && icon_ && icon_->Width() > 0 && icon_->Height() > 0) {
+        picture = std::make_shared<CursorPicture>();
+        picture->width = icon_->Width();
+        picture->height = icon_->Height();
+        picture->hotX = icon_->HotSpotX;
+        picture->hotY = icon_->HotSpotY;
+        picture->pixels = icon_->Pixels();
+        picture->alpha = icon_->Alpha();
+    }
+    SetWindowCursor(hwnd, pointer_, std::move(picture));
 }
 
 } // namespace plat

@@ -57,6 +57,8 @@ class MouseTarget {
     virtual void OnKeyUp(int16_t& keyCode, int16_t& shift) { (void)keyCode, (void)shift; }
     // The window's client size changed.
     virtual void OnResized() {}
+    // The user closed the top-level window (WM_CLOSE, its close box).
+    virtual void OnClose() {}
     // Whether a press gives the window the keyboard focus (user controls and forms do).
     virtual bool TakesFocus() const { return false; }
     // Keeps the target's object alive while one of its events runs (null for members of

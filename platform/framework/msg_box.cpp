@@ -47,6 +47,8 @@ thread_local std::deque<MsgBoxRecord> tRecords;
 
 } // namespace
 
+std::span<const int32_t> MsgBoxButtons(int32_t style) { return Buttons(style); }
+
 MsgBoxPresenter SetMsgBoxPresenter(MsgBoxPresenter presenter) {
     return std::exchange(tPresenter, std::move(presenter));
 }

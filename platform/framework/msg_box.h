@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,10 @@ using MsgBoxPresenter =
 // Sets this thread's presenter and returns the previous one; an empty function restores
 // the headless presenter.
 MsgBoxPresenter SetMsgBoxPresenter(MsgBoxPresenter presenter);
+
+// The answers of a style's buttons, left to right; raises 5 for an unknown button set or
+// default button.
+std::span<const int32_t> MsgBoxButtons(int32_t style);
 
 // The answer the headless presenter gives: the style's default button.
 int32_t DefaultAnswer(int32_t style);

@@ -32,6 +32,7 @@ std::vector<uint32_t>& Surface::Allocate() const {
 void Surface::Resize(int32_t width, int32_t height) {
     CheckPixelSize(width, height);
     if (width == width_ && height == height_) return;
+    ++version_;
     // All one colour and growing into the same colour: still one colour.
     if (!allocated_ && fill_ == back_) {
         width_ = width;
@@ -51,6 +52,7 @@ void Surface::Resize(int32_t width, int32_t height) {
 }
 
 void Surface::Clear() {
+    ++version_;
     fill_ = back_;
     // Pixels already held are kept for the next drawing; a surface without them stays so.
     if (allocated_) std::fill(pixels_.begin(), pixels_.end(), back_);

@@ -53,8 +53,17 @@ public:
         return x >= 0 && y >= 0 && x < width_ && y < height_;
     }
     uint32_t At(int32_t x, int32_t y) const { return allocated_ ? pixels_[Index(x, y)] : fill_; }
-    void Set(int32_t x, int32_t y, uint32_t c) { Allocate()[Index(x, y)] = c & 0xFFFFFF; }
-    uint32_t* Row(int32_t y) { return Allocate().data() + size_t(y) * size_t(width_); }
+    void Set(int32_t x, int32_t y, uint32_t c) {
+        ++version_;
+        Allocate()[Index(x, y)] = c & 0xFFFFFF;
+    }
+    uint32_t* Row(int32_t y) {
+        ++version_;
+        return Allocate().data() + size_t(y) * size_t(width_);
+    }
+    // Counts the write accesses (Set, Row, Clear, Resize), so that a reader can tell whether
+    // the pixels may have changed since it last looked.
+    uint64_t Version() const { return version_; }
     const std::vector<uint32_t>& Pixels() const { return Allocate(); }
     PixelView View() const { return {Allocate().data(), nullptr, width_, height_}; }
     // Whether the pixels are held in memory (false while the surface is all one colour).
@@ -72,6 +81,7 @@ private:
     mutable std::vector<uint32_t> pixels_;
     mutable bool allocated_ = false;
     COLORREF fill_ = 0xFFFFFF;
+    uint64_t version_ = 0;
 };
 
 // Raises Out of memory (7) when w x h exceeds the surface limits; negative sizes give 0.

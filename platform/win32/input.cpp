@@ -8,6 +8,7 @@
 #include "win32/window_proc.h"
 
 #include <array>
+#include <utility>
 
 namespace plat {
 namespace {
@@ -192,8 +193,11 @@ int16_t GetAsyncKeyState(int32_t vk) {
     return static_cast<int16_t>(result);
 }
 
-void SetWindowCursor(HWND hwnd, int32_t shape) {
-    if (detail::Window* w = detail::Find(hwnd)) w->cursor = shape;
+void SetWindowCursor(HWND hwnd, int32_t shape, std::shared_ptr<const CursorPicture> picture) {
+    if (detail::Window* w = detail::Find(hwnd)) {
+        w->cursor = shape;
+        w->cursorPicture = std::move(picture);
+    }
 }
 
 int32_t GetWindowCursor(HWND hwnd) {
@@ -201,9 +205,17 @@ int32_t GetWindowCursor(HWND hwnd) {
     return w ? w->cursor : 0;
 }
 
-int32_t CurrentCursorShape() {
-    HWND target = detail::Find(input.capture) ? input.capture : WindowFromPoint(input.cursor);
-    return GetWindowCursor(target);
+namespace {
+HWND PointerOwner() {
+    return detail::Find(input.capture) ? input.capture : WindowFromPoint(input.cursor);
+}
+} // namespace
+
+int32_t CurrentCursorShape() { return GetWindowCursor(PointerOwner()); }
+
+std::shared_ptr<const CursorPicture> CurrentCursorPicture() {
+    detail::Window* w = detail::Find(PointerOwner());
+    return w ? w->cursorPicture : nullptr;
 }
 
 } // namespace plat

@@ -13,6 +13,8 @@
 #include "win32/types.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace plat {
 
@@ -47,11 +49,25 @@ HWND GetFocus();
 // mouse buttons.
 int16_t GetAsyncKeyState(int32_t vk);
 
+// The picture of a custom pointer shape: 0x00BBGGRR pixels, row by row, an alpha plane (one
+// byte per pixel, 0 transparent; empty when opaque) and the hot spot.
+struct CursorPicture {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t hotX = 0;
+    int32_t hotY = 0;
+    std::vector<uint32_t> pixels;
+    std::vector<uint8_t> alpha;
+};
+
 // The pointer shape a window asks for (0 the default; a class's windows start with the
-// class's hCursor), and the shape shown now: that of the capturing window, else of the
-// window under the pointer; 0 over no window.
-void SetWindowCursor(HWND hwnd, int32_t shape);
+// class's hCursor), with the picture of a custom shape (null for the system's shapes), and
+// the shape shown now: that of the capturing window, else of the window under the pointer;
+// 0 over no window.
+void SetWindowCursor(HWND hwnd, int32_t shape, std::shared_ptr<const CursorPicture> picture = {});
 int32_t GetWindowCursor(HWND hwnd);
 int32_t CurrentCursorShape();
+// The picture of the shape shown now; null for a system shape.
+std::shared_ptr<const CursorPicture> CurrentCursorPicture();
 
 } // namespace plat

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -30,6 +31,7 @@ struct Queue {
 thread_local Queue queue;
 thread_local std::vector<ModalIdleHook*> idleHooks;
 thread_local std::vector<HWND> modalWindows; // innermost last
+thread_local PumpHooks hooks;
 
 // Asks the hooks, newest first, until one acts or ends the loop. A hook may add or remove
 // hooks meanwhile: one removed is not asked any more.
@@ -116,7 +118,10 @@ BOOL ValidateRect(HWND hwnd, const RECT*) {
     return TRUE_;
 }
 
+PumpHooks SetPumpHooks(PumpHooks next) { return std::exchange(hooks, std::move(next)); }
+
 int32_t DoEvents() {
+    if (hooks.begin) hooks.begin();
     // Only what is pending now: a handler that keeps posting cannot keep the pump forever.
     uint64_t limit = queue.lastSeq;
     int32_t delivered = 0;
@@ -131,6 +136,7 @@ int32_t DoEvents() {
     }
     delivered += RunDueTimers();
     delivered += RunPaints();
+    if (hooks.end) hooks.end();
     return delivered;
 }
 

@@ -67,6 +67,16 @@ bool InModalLoop(HWND hwnd);
 // from it whether something it called queued any.
 uint64_t QueuedMessageCount();
 
+// Something outside the thread's queue that takes part in every pump (the live display):
+// `begin` runs as DoEvents starts, before it looks at the queue, and may inject input;
+// `end` runs as it returns, after the paints, to show what changed. Either may be empty.
+struct PumpHooks {
+    std::function<void()> begin;
+    std::function<void()> end;
+};
+// Installs this thread's hooks and returns the previous ones; empty hooks remove them.
+PumpHooks SetPumpHooks(PumpHooks hooks);
+
 namespace detail {
 // Input injection puts an event into the queue; it is turned into window messages
 // (hit test, capture) when it is delivered.

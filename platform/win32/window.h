@@ -28,6 +28,9 @@ inline constexpr DWORD WS_CHILD = 0x40000000u;
 inline constexpr DWORD WS_VISIBLE = 0x10000000u;
 inline constexpr DWORD WS_DISABLED = 0x08000000u;
 inline constexpr DWORD WS_BORDER = 0x00800000u;
+// A top-level window with a title bar and frame: on a live display the window manager draws
+// them around the window's rectangle; the rectangle and its client area stay the same.
+inline constexpr DWORD WS_CAPTION = 0x00400000u;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200u;
 // The pointer passes through the window: hit testing (WindowFromPoint, mouse input) skips
 // it and its children, as tool tips need.

@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+namespace plat {
+struct CursorPicture;
+}
+
 namespace plat::detail {
 
 struct Window {
@@ -26,6 +30,7 @@ struct Window {
     int32_t id = 0;
     int32_t userData = 0;
     int32_t cursor = 0;
+    std::shared_ptr<const CursorPicture> cursorPicture; // the picture of a custom shape
     std::vector<std::pair<std::string, int32_t>> props; // folded name, value
     bool destroying = false;
     bool needsPaint = false;

@@ -56,11 +56,14 @@ TEST(HostRun, CommandLineMistakesShowTheUsage) {
                                           {"--unregister", "a", "b"},
                                           {"--frobnicate"},
                                           {"--no-launch"},
-                                          {"--no-launch", "--register", "x.so"}}) {
+                                          {"--no-launch", "--register", "x.so"},
+                                          {"--display"},
+                                          {"--display", "--no-launch"}}) {
         ScriptRunner runner;
         auto r = runner.Run(args);
         EXPECT_EQ(r.status, 2) << Describe(r);
-        EXPECT_NE(r.err.find("usage: tavrin-host [--no-launch] SCRIPT.lua"), std::string::npos)
+        EXPECT_NE(r.err.find("usage: tavrin-host [--no-launch] [--display] SCRIPT.lua"),
+                  std::string::npos)
             << Describe(r);
     }
 }

@@ -1,0 +1,147 @@
+// Opening and closing the live display, its clock and its part in every pump.
+
+#include "display/display.h"
+
+#include "display/live.h"
+
+#include "automation/error.h"
+#include "win32/clock.h"
+#include "win32/message.h"
+#include "win32/window.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+namespace plat::display {
+namespace {
+
+// The real clock's timers tick on a grid of this many milliseconds, as a desktop's timers
+// do, so that a 1 ms timer (the side menu's leave watch) wakes the thread a hundred times a
+// second at most instead of a thousand.
+constexpr int64_t kTimerGridMs = 10;
+
+// The real clock of the display: its idle wait shows what changed, then sleeps until a real
+// event arrives or the next timer tick is due.
+class DisplayClock : public RealClock {
+  public:
+    bool Idle(int64_t nextDue) override {
+        detail::SyncWindows();
+        int32_t timeout = -1;
+        if (nextDue >= 0) {
+            const int64_t wake = (nextDue + kTimerGridMs - 1) / kTimerGridMs * kTimerGridMs;
+            timeout = int32_t(std::clamp<int64_t>(wake - Now(), 0, INT_MAX));
+        } else if (!detail::AnyWindow()) {
+            return false; // no window and no timer: nothing can happen any more
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeout)) {
+            detail::HandleEvent(event);
+            detail::PollEvents();
+        }
+        return true;
+    }
+};
+
+struct State {
+    bool open = false;
+    PumpHooks headlessHooks;
+    bool syncing = false;
+};
+
+thread_local State tState;
+
+void AfterPump() {
+    if (tState.syncing) return;
+    tState.syncing = true;
+    detail::SyncWindows();
+    tState.syncing = false;
+}
+
+bool Reachable(std::string* why) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((driver && *driver) || (x && *x) || (wayland && *wayland)) return true;
+    if (why) *why = "no display: neither $DISPLAY nor $WAYLAND_DISPLAY is set";
+    return false;
+}
+
+} // namespace
+
+bool Open(std::string* why) {
+    if (tState.open) return true;
+    if (!Reachable(why)) return false;
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why) *why = std::string("the display cannot be opened: ") + SDL_GetError();
+        return false;
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0)
+        SetScreenSize(mode.w, mode.h);
+    tState.open = true;
+    SetClock(std::make_shared<DisplayClock>());
+    tState.headlessHooks = SetPumpHooks({&detail::PollEvents, &AfterPump});
+    SDL_StartTextInput();
+    return true;
+}
+
+bool IsOpen() {
+    return tState.open;
+}
+
+void Close() {
+    if (!tState.open) return;
+    SetPumpHooks(std::move(tState.headlessHooks));
+    detail::DestroyWindows();
+    detail::FreeCursors();
+    SDL_StopTextInput();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SetClock(std::make_shared<VirtualClock>());
+    tState = State{};
+}
+
+int32_t ShowMessageBox(const std::string& title, const std::string& text, BoxIcon icon,
+                       const std::vector<std::string>& buttons, int32_t defaultButton,
+                       int32_t escapeButton) {
+    if (!tState.open) Raise(err::InvalidCall, "The display is not open");
+    std::vector<SDL_MessageBoxButtonData> data;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        Uint32 flags = 0;
+        if (int32_t(i) == defaultButton) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (int32_t(i) == escapeButton) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        data.push_back({flags, int(i), buttons[i].c_str()});
+    }
+    Uint32 flags = SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    switch (icon) {
+    case BoxIcon::Error:
+        flags |= SDL_MESSAGEBOX_ERROR;
+        break;
+    case BoxIcon::Warning:
+        flags |= SDL_MESSAGEBOX_WARNING;
+        break;
+    case BoxIcon::Information:
+        flags |= SDL_MESSAGEBOX_INFORMATION;
+        break;
+    case BoxIcon::None:
+        break;
+    }
+    // Modal over the window that has the keyboard focus, else over the topmost one.
+    SDL_Window* parent = SDL_GetKeyboardFocus();
+    for (HWND top : ChildWindows(0)) {
+        if (parent) break;
+        if (IsWindowVisible(top)) parent = detail::RealWindowOf(top);
+    }
+    SDL_MessageBoxData box{flags,       parent, title.c_str(), text.c_str(), int(data.size()),
+                           data.data(), nullptr};
+    int chosen = -1;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) chosen = escapeButton;
+    return chosen;
+}
+
+} // namespace plat::display
