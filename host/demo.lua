@@ -84,6 +84,48 @@ local function fill_menu(menu, form, tag)
     host_preview(menu, form, tag)
 end
 
+-- On a live display (tavrin-host --display): the three colour schemes side by side as a
+-- real window, for a person to use. Link items show the hand pointer, headers and items
+-- their tool tips; collapsing "File and Folder Tasks" is cancelled by the handler; the
+-- "About xpSideMenu" item opens the About dialog. The loop runs until the window is closed.
+if host.Display then
+    local liveWidth, liveHeight = 258, 420
+    local window = host.Form{Left = 40, Top = 40, Width = 3 * (liveWidth + 10) + 10,
+                             Height = liveHeight + 20, FontName = "Tahoma", FontSize = 8,
+                             Caption = "xpSideMenu demo"}
+    for i, s in ipairs(styles) do
+        local menu = window:Add(progId, "menu_" .. s.name, 10 + (i - 1) * (liveWidth + 10), 10,
+                                liveWidth, liveHeight)
+        menu.ColorStyle = s.style
+        menu.BackColor = s.back
+        menu.GroupsHeaderSpecialFrom = s.specialFrom
+        menu.GroupsHeaderSpecialTo = s.specialTo
+        menu.AutoRedraw = false
+        fill(menu, window, s.name)
+        local groups = menu.Groups
+        groups("tasks").ToolTip = "What you can do with this computer"
+        groups("files").ToolTip = "Collapsing this group is cancelled by the demo"
+        local about = groups("places").Items:Add("About xpSideMenu", "about", "help")
+        about.ToolTip = "Opens the About dialog"
+        for g = 1, groups:Count() do
+            local items = groups(g).Items
+            for k = 1, items:Count() do items(k).LinkCursor = true end
+        end
+        groups("places").Expanded = true
+        menu.AutoRedraw = true
+        host_preview(menu, window, s.name)
+        host.On(menu, "GroupCollapse", function(index, key, cancel)
+            return key == "files"
+        end)
+        host.On(menu, "ItemClick", function(group, groupKey, item, itemKey)
+            if itemKey == "about" then menu:About() end
+        end)
+    end
+    print("live: the demo runs in its window; close the window to end it")
+    host.Run()
+    return
+end
+
 -- One form with a menu in each colour scheme, side by side.
 local width, height = 258, 560
 local form = host.Form{Left = 0, Top = 0, Width = 3 * (width + 10) + 10, Height = height + 20,

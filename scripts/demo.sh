@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the library and the scripting host, registers the library in a fresh registry
-# under out/ and runs the demo, which writes its screenshots to out/.
+# under out/ and runs the demo: as live windows when a display is present ($DISPLAY or
+# $WAYLAND_DISPLAY), else (or with --headless) as screenshots written to out/.
+#
+#   ./scripts/demo.sh [--headless]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -19,4 +22,14 @@ library="$build/lib/libTavrinSideMenu.so"
 if ! "$host" --register "$library"; then
   echo "The library could not be registered; the demo shows what works without it."
 fi
-"$host" "$root/host/demo.lua" "$out"
+live=0
+if [ "${1:-}" != "--headless" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+  live=1
+fi
+if [ "$live" -eq 1 ]; then
+  echo "demo: live windows on the display (close the demo window to end it)"
+  "$host" --display "$root/host/demo.lua" "$out"
+else
+  echo "demo: no display${1:+ (or --headless)}: writing screenshots to $out"
+  "$host" "$root/host/demo.lua" "$out"
+fi
