@@ -36,7 +36,7 @@ struct ScriptContext {
     std::optional<std::string> pendingError;
     std::vector<std::string> events;
     std::vector<EventHandler> handlers;
-    std::vector<plat::Ref<plat::Form>> forms;   // every form the script made
+    std::vector<plat::Ref<plat::Form>> forms;   // the forms the script made that may still load
     std::vector<std::string> registeredClasses; // ProgIDs entered by the script
     int modalHandler = 0;                       // host.OnModal's function (registry), 0: none
     std::shared_ptr<plat::ModalIdleHook> modalHook; // asks it while the script runs

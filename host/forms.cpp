@@ -29,11 +29,15 @@ float Twips(double pixels) {
     return float(plat::PixelsToTwips(pixels));
 }
 
-// Shows the form and records its controls' events. The context keeps every form of the
-// script, so that those still loaded at its end (a closed form can be shown again by name)
-// unload then: a loaded form and its controls hold each other.
+// Shows the form and records its controls' events. The context keeps the script's forms,
+// so that those still loaded at its end (a closed form can be shown again by name) unload
+// then: a loaded form and its controls hold each other. A form that has unloaded and that
+// the script no longer holds can never load again: it is dropped.
 void Open(lua_State* L, const plat::Ref<plat::Form>& form) {
     const auto& context = ContextOf(L);
+    std::erase_if(context->forms, [](const plat::Ref<plat::Form>& f) {
+        return !f->IsLoaded() && f->RefCount() == 1;
+    });
     form->Show();
     for (const auto& site : form->Controls())
         WatchEvents(context, *site);

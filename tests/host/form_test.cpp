@@ -5,7 +5,9 @@
 #include "automation/picture.h"
 #include "gdi/picture_decode.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 using hosttest::Describe;
 using hosttest::ScriptRunner;
@@ -77,6 +79,47 @@ TEST(HostForms, FormsAreSavedLoadedAndClosed) {
     EXPECT_EQ(r.status, 0) << Describe(r);
     EXPECT_NE(testsupport::ReadFileBytes(runner.Dir() / "form.txt").find("Caption"),
               std::string::npos);
+}
+
+// A form that has closed and that the script no longer holds is dropped: many create and
+// close cycles leave the host's memory as it was (the growth of a kept form each time
+// would be megabytes). Freed memory is reused at once (no sanitizer quarantine), so that
+// the resident set shows what is kept; what the first cycles make once is not counted.
+TEST(HostForms, ClosedFormsTheScriptDropsAreNotKept) {
+    const char* old = getenv("ASAN_OPTIONS");
+    const std::string saved = old ? old : "";
+    setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "quarantine_size_mb=0").c_str(), 1);
+    ScriptRunner runner;
+    auto r = runner.RunScript(R"lua(
+        local function resident()
+            local f = assert(io.open("/proc/self/statm"))
+            local _, pages = f:read("n", "n")
+            f:close()
+            return pages * 4096
+        end
+        local function cycles(n)
+            for _ = 1, n do
+                local form = host.Form{Width = 60, Height = 40, Caption = "cycle"}
+                assert(form:Close() == true)
+                form = nil
+                collectgarbage()
+            end
+        end
+        cycles(1200) -- what the first cycles make once (caches, a sanitizer's stacks)
+        local before = resident()
+        cycles(1000)
+        local grown = resident() - before
+        assert(grown < 1000000, "grew by " .. grown .. " bytes in 1000 cycles")
+        local kept = host.Form{Caption = "kept"} -- a form the script holds stays usable
+        assert(kept:Close() == true)
+        collectgarbage()
+        host.Form{}
+        kept:Show()
+        assert(kept.Visible == true)
+    )lua");
+    setenv("ASAN_OPTIONS", saved.c_str(), 1);
+    if (!old) unsetenv("ASAN_OPTIONS");
+    EXPECT_EQ(r.status, 0) << Describe(r);
 }
 
 TEST(HostForms, DamagedFormFileIsAnErrorWithItsLine) {
