@@ -197,7 +197,8 @@ plat::Ref<SideMenuItems> SideMenuGroup::get_Items() {
     plat::Ref<SideMenuItems> result;
     trap(10, [&] { wrapper = plat::MakeRef<SideMenuItems>(); });
     trap(20, [&] {
-        wrapper->Init(ItemCollection_, plat::Ref<SideMenuGroup>(this), ItemForeColor_, ItemFont_);
+        Must(wrapper).Init(ItemCollection_, plat::Ref<SideMenuGroup>(this), ItemForeColor_,
+                           ItemFont_);
     });
     trap(30, [&] { result = wrapper; });
     return result;

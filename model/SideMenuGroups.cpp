@@ -63,43 +63,50 @@ SideMenuGroups::Add(const std::string& sCaption, const std::string& sKey,
             foreColor = plat::Variant(static_cast<int32_t>(GroupsForeColor_));
         if (font.IsMissing()) font = plat::Variant(GroupsFont_);
     });
-    trap(40, [&] { group->put_Alignment(lAlignment); });
+    trap(40, [&] { Must(group).put_Alignment(lAlignment); });
     trap(50, [&] {
+        SideMenuGroup& g = Must(group);
         if (CachedColorStyle_ < cXPBlue || CachedColorStyle_ > cXPOlive) return; // no colour at all
         const BodyColours& palette = kBodyColours[static_cast<size_t>(CachedColorStyle_)];
-        PutBodyColour(lBackColor, bSpecialGroup ? palette.backSpecial : palette.backNormal, *group,
+        PutBodyColour(lBackColor, bSpecialGroup ? palette.backSpecial : palette.backNormal, g,
                       &SideMenuGroup::put_BackColor);
-        PutBodyColour(lBorderColor, bSpecialGroup ? palette.borderSpecial : palette.borderNormal,
-                      *group, &SideMenuGroup::put_BorderColor);
+        PutBodyColour(lBorderColor, bSpecialGroup ? palette.borderSpecial : palette.borderNormal, g,
+                      &SideMenuGroup::put_BorderColor);
     });
     trap(60, [&] {
-        group->putref_Background(oBackground);
-        group->put_Caption(sCaption);
-        group->put_LinkCursor(bLinkCursor);
-        group->put_Enabled(bEnabled);
-        group->put_Visible(bVisible);
-        group->put_Expanded(bExpanded);
+        SideMenuGroup& g = Must(group);
+        g.putref_Background(oBackground);
+        g.put_Caption(sCaption);
+        g.put_LinkCursor(bLinkCursor);
+        g.put_Enabled(bEnabled);
+        g.put_Visible(bVisible);
+        g.put_Expanded(bExpanded);
     });
-    trap(70, [&] { PutFonts(*group, font); });
-    trap(80, [&] { PutForeColors(*group, foreColor); });
-    trap(90, [&] { group->put_IconSize(iIconSize); });
-    trap(100, [&] { PutIcon(*group, oIcon, OwnerControl_); });
-    trap(110, [&] { CopyIcon(*group); });
-    trap(120, [&] { group->put_Index(Count() + 1); });
-    trap(130, [&] { key = KeyOrIndex(key, group->get_Index()); });
+    trap(70, [&] { PutFonts(Must(group), font); });
+    trap(80, [&] { PutForeColors(Must(group), foreColor); });
+    trap(90, [&] { Must(group).put_IconSize(iIconSize); });
+    trap(100, [&] { PutIcon(Must(group), oIcon, OwnerControl_); });
+    trap(110, [&] { CopyIcon(Must(group)); });
+    trap(120, [&] { Must(group).put_Index(Count() + 1); });
+    trap(130, [&] { key = KeyOrIndex(key, Must(group).get_Index()); });
     trap(140, [&] {
-        group->put_Key(key);
-        group->put_SpecialGroup(bSpecialGroup);
-        group->put_Tag(sTag);
-        group->put_ToolTip(sToolTip);
+        SideMenuGroup& g = Must(group);
+        g.put_Key(key);
+        g.put_SpecialGroup(bSpecialGroup);
+        g.put_Tag(sTag);
+        g.put_ToolTip(sToolTip);
     });
     trap(150, [&] {
-        group->put_ExpandState(bExpanded ? 100 : 0);
-        group->put_OrHeight(0);
-        group->putref_Container(nullptr);
-        group->putref_HeaderPicture(nullptr);
+        SideMenuGroup& g = Must(group);
+        g.put_ExpandState(bExpanded ? 100 : 0);
+        g.put_OrHeight(0);
+        g.putref_Container(nullptr);
+        g.putref_HeaderPicture(nullptr);
     });
-    trap(160, [&] { OwnerControl_->GroupCollection()->Add(plat::Variant(group), key); });
+    trap(160, [&] {
+        Must(group); // a group that was never made is not added
+        OwnerControl_->GroupCollection()->Add(plat::Variant(group), key);
+    });
     trap(170, [&] { result = group; });
     trap(180, [&] { RecomputeAndRedraw(OwnerControl_); });
     return result;

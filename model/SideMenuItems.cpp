@@ -55,26 +55,31 @@ SideMenuItems::Add(const std::string& sText, const std::string& sKey, const plat
         if (foreColor.IsMissing()) foreColor = plat::Variant(static_cast<int32_t>(ItemForeColor_));
         if (font.IsMissing()) font = plat::Variant(CloneFont(ItemFont_));
     });
-    trap(40, [&] { item->put_Alignment(lAlignment); });
-    trap(50, [&] { PutFonts(*item, font); });
-    trap(60, [&] { PutForeColors(*item, foreColor); });
+    trap(40, [&] { Must(item).put_Alignment(lAlignment); });
+    trap(50, [&] { PutFonts(Must(item), font); });
+    trap(60, [&] { PutForeColors(Must(item), foreColor); });
     trap(70, [&] {
-        item->put_Enabled(bEnabled);
-        item->put_Visible(bVisible);
-        item->put_IconSize(iIconSize);
+        SideMenuItem& it = Must(item);
+        it.put_Enabled(bEnabled);
+        it.put_Visible(bVisible);
+        it.put_IconSize(iIconSize);
     });
-    trap(80, [&] { PutIcon(*item, oIcon, control); });
-    trap(90, [&] { CopyIcon(*item); });
-    trap(100, [&] { item->put_Index(Count() + 1); });
-    trap(110, [&] { key = KeyOrIndex(key, item->get_Index()); });
+    trap(80, [&] { PutIcon(Must(item), oIcon, control); });
+    trap(90, [&] { CopyIcon(Must(item)); });
+    trap(100, [&] { Must(item).put_Index(Count() + 1); });
+    trap(110, [&] { key = KeyOrIndex(key, Must(item).get_Index()); });
     trap(120, [&] {
-        item->put_Key(key);
-        item->put_Tag(sTag);
-        item->put_Text(sText);
-        item->put_ToolTip(sToolTip);
-        item->put_LinkCursor(bLinkCursor);
+        SideMenuItem& it = Must(item);
+        it.put_Key(key);
+        it.put_Tag(sTag);
+        it.put_Text(sText);
+        it.put_ToolTip(sToolTip);
+        it.put_LinkCursor(bLinkCursor);
     });
-    trap(130, [&] { Items().Add(plat::Variant(item), key); });
+    trap(130, [&] {
+        Must(item); // an item that was never made is not added
+        Items().Add(plat::Variant(item), key);
+    });
     trap(140, [&] { OwnerGroup().SetColl(ItemCollection_); });
     trap(150, [&] { OwnerGroup().put_OrHeight(0); });
     trap(160, [&] { result = item; });
