@@ -1,10 +1,13 @@
 -- The demo of the xpSideMenu control, run by scripts/demo.sh as
---   tavrin-host host/demo.lua OUT_FOLDER
+--   tavrin-host host/demo.lua OUT_FOLDER ICON_FOLDER
 -- against a registry in which the library is registered. It fills menus as an
 -- application would, saves and loads them with their form, takes screenshots and drives one
--- menu with the mouse. Screenshots go to OUT_FOLDER; their paths are printed.
+-- menu with the mouse. Screenshots go to OUT_FOLDER; their paths are printed. ICON_FOLDER
+-- holds the icons of the menus' entries (<name>.ico, painted at build time by
+-- tavrin-demo-icons into build/<kind>/demo-icons).
 
-local out = ... or "out"
+local out, iconFolder = ...
+out = out or "out"
 local progId = "TavrinSideMenu.xpSideMenu"
 
 local created, problem = pcall(host.CreateObject, progId)
@@ -18,49 +21,88 @@ local function shot(name, object)
     print("screenshot: " .. path)
 end
 
--- The colours of the three schemes (XP_SideMenu_Constants).
+-- Each scheme's colours as an application sets them. The background and the special header
+-- ramp of blue and olive are the scheme's members of XP_SideMenu_Constants. The normal
+-- header ramp fades from white to a light tone of the scheme (the palette has the blue one
+-- only), and silver's special header is a darker metal than the palette's, so that the
+-- white caption stands out on it as on the other two. Captions: the special group's white,
+-- the others' in a dark tone of the scheme, all bold; when hovered, the light tone of the
+-- header buttons' hovered chevrons.
 local styles = {
-    {name = "blue", style = 0, back = 0xE39976, specialFrom = 0xB24801, specialTo = 0xBC5215},
-    {name = "silver", style = 1, back = 0xD3C7C3, specialFrom = 0xDCCCCA, specialTo = 0xF1E9E9},
-    {name = "olive", style = 2, back = 0x9FCFBE, specialFrom = 0x68A38A, specialTo = 0x74AC93},
+    {name = "blue", style = 0, back = 0xE39976, headerFrom = 0xFFFFFF, headerTo = 0xF0D2C5,
+     specialFrom = 0xB24801, specialTo = 0xBC5215,
+     caption = 0xC65D21, captionHover = 0xFF8E42, specialHover = 0xFFD2B8},
+    {name = "silver", style = 1, back = 0xD3C7C3, headerFrom = 0xFFFFFF, headerTo = 0xE0D7D6,
+     specialFrom = 0x927777, specialTo = 0xC7B6B4,
+     caption = 0x4F3D3D, captionHover = 0x9C7C7E, specialHover = 0xEADCDD},
+    {name = "olive", style = 2, back = 0x9FCFBE, headerFrom = 0xFFFFFF, headerTo = 0xC0E6E0,
+     specialFrom = 0x68A38A, specialTo = 0x74AC93,
+     caption = 0x2D6656, captionHover = 0x50A88C, specialHover = 0xC5EDE4},
 }
 
-local icons = host.NewImageList{
-    open = host.NewIcon(16, 16, 0x2B8CE0),
-    save = host.NewIcon(16, 16, 0x3CA03C),
-    print = host.NewIcon(16, 16, 0x7F7F7F),
-    mail = host.NewIcon(16, 16, 0x2020C8),
-    folder = host.NewIcon(16, 16, 0x30B8F0),
-    help = host.NewIcon(16, 16, 0xB05A1E),
-}
+-- The icons of groups and items, by the names they are listed under.
+if not iconFolder then
+    error("the demo needs the folder of its icons as its second argument (build/<kind>/demo-icons, "
+          .. "written by the build's target tavrin-demo-icons-files)", 0)
+end
+local iconNames = {"computer", "documents", "folder", "help", "info", "mail", "network",
+                   "newfolder", "picture", "printer", "programs", "settings", "web"}
+local pictures = {}
+for _, name in ipairs(iconNames) do
+    local path = iconFolder .. "/" .. name .. ".ico"
+    local loaded, picture = pcall(host.LoadPicture, path)
+    if not loaded then
+        error("the demo's icon " .. path .. " cannot be loaded (" .. tostring(picture) .. "); "
+              .. "build the target tavrin-demo-icons-files", 0)
+    end
+    pictures[name] = picture
+end
+local icons = host.NewImageList(pictures)
 
--- Fills a menu as an application does at start-up. The arguments of Groups:Add are
--- (caption, key, icon, alignment, fore colour, font, back colour, border colour,
--- background, enabled, visible, expanded, special group).
-local function fill(menu, form, tag)
+-- Applies a scheme to a menu: its background and both header ramps.
+local function colour(menu, s)
+    menu.ColorStyle = s.style
+    menu.BackColor = s.back
+    menu.GroupsHeaderFrom = s.headerFrom
+    menu.GroupsHeaderTo = s.headerTo
+    menu.GroupsHeaderSpecialFrom = s.specialFrom
+    menu.GroupsHeaderSpecialTo = s.specialTo
+end
+
+-- Adds a group with a bold caption in the scheme's caption colours.
+local function add_group(groups, s, caption, key, icon, special)
+    local fore = special and 0xFFFFFF or s.caption
+    local group = groups:Add(caption, key, icon, nil, fore,
+                             host.NewFont{Name = "Tahoma", Size = 8, Bold = true}, nil, nil, nil,
+                             true, true, true, special or false)
+    group.ForeColorHover = special and s.specialHover or s.captionHover
+    return group
+end
+
+-- Fills a menu as an application does at start-up.
+local function fill(menu, s)
     menu.ImageList = icons
     local groups = menu.Groups
-    local tasks = groups:Add("System Tasks", "tasks", "folder", nil, nil, nil, nil, nil, nil,
-                             true, true, true, true)
-    tasks.Items:Add("View system information", "info", "help")
-    tasks.Items:Add("Add or remove programs", "programs", "open")
-    tasks.Items:Add("Change a setting", "setting", "save")
+    local tasks = add_group(groups, s, "System Tasks", "tasks", "computer", true)
+    tasks.Items:Add("View system information", "info", "info")
+    tasks.Items:Add("Add or remove programs", "programs", "programs")
+    tasks.Items:Add("Change a setting", "setting", "settings")
 
-    local files = groups:Add("File and Folder Tasks", "files", "open")
-    files.Items:Add("Make a new folder", "newfolder", "folder")
-    files.Items:Add("Publish this folder", "publish", "mail")
-    files.Items:Add("Share this folder", "share", "open")
-    local disabled = files.Items:Add("Print this folder", "print", "print")
+    local files = add_group(groups, s, "File and Folder Tasks", "files", "folder")
+    files.Items:Add("Make a new folder", "newfolder", "newfolder")
+    files.Items:Add("Publish this folder", "publish", "web")
+    files.Items:Add("Share this folder", "share", "mail")
+    local disabled = files.Items:Add("Print this folder", "print", "printer")
     disabled.Enabled = false
 
-    local places = groups:Add("Other Places", "places", "folder")
-    places.Items:Add("My Documents", "docs", "folder")
-    places.Items:Add("My Network Places", "network", "mail")
+    local places = add_group(groups, s, "Other Places", "places", "folder")
+    places.Items:Add("My Documents", "docs", "documents")
+    places.Items:Add("My Network Places", "network", "network")
     places.Expanded = false
 
-    groups:Add("Preview", "preview", "help")
+    add_group(groups, s, "Preview", "preview", "picture")
 
-    local details = groups:Add("Details", "details")
+    local details = add_group(groups, s, "Details", "details", "info")
     details.Items:Add("Local Disk (C:)", "disk")
     details.Items:Add("Free space: 12.4 GB", "free")
 end
@@ -77,9 +119,9 @@ local function host_preview(menu, form, tag)
 end
 
 -- Fills a menu without redrawing after every step, then draws it once.
-local function fill_menu(menu, form, tag)
+local function fill_menu(menu, form, tag, s)
     menu.AutoRedraw = false
-    fill(menu, form, tag)
+    fill(menu, s)
     menu.AutoRedraw = true
     host_preview(menu, form, tag)
 end
@@ -96,12 +138,9 @@ if host.Display then
     for i, s in ipairs(styles) do
         local menu = window:Add(progId, "menu_" .. s.name, 10 + (i - 1) * (liveWidth + 10), 10,
                                 liveWidth, liveHeight)
-        menu.ColorStyle = s.style
-        menu.BackColor = s.back
-        menu.GroupsHeaderSpecialFrom = s.specialFrom
-        menu.GroupsHeaderSpecialTo = s.specialTo
         menu.AutoRedraw = false
-        fill(menu, window, s.name)
+        colour(menu, s)
+        fill(menu, s)
         local groups = menu.Groups
         groups("tasks").ToolTip = "What you can do with this computer"
         groups("files").ToolTip = "Collapsing this group is cancelled by the demo"
@@ -133,11 +172,8 @@ local form = host.Form{Left = 0, Top = 0, Width = 3 * (width + 10) + 10, Height 
 local menus = {}
 for i, s in ipairs(styles) do
     local menu = form:Add(progId, "menu_" .. s.name, 10 + (i - 1) * (width + 10), 10, width, height)
-    menu.ColorStyle = s.style
-    menu.BackColor = s.back
-    menu.GroupsHeaderSpecialFrom = s.specialFrom
-    menu.GroupsHeaderSpecialTo = s.specialTo
-    fill_menu(menu, form, s.name)
+    colour(menu, s)
+    fill_menu(menu, form, s.name, s)
     menus[s.name] = menu
 end
 shot("menus.png", form)
@@ -155,14 +191,14 @@ form:Close()
 local loaded = host.LoadForm(formFile, {Left = 0, Top = 0})
 local olive = loaded:Control("menu_olive")
 assert(olive.ColorStyle == 2 and olive.BackColor == 0x9FCFBE, "the stored properties come back")
-fill_menu(olive, loaded, "loaded")
+fill_menu(olive, loaded, "loaded", styles[3])
 shot("loaded-olive.png", olive)
 
 -- A short interaction with the blue menu at (10, 10) of the loaded form: hover over the
 -- first header, click an item, try to collapse "File and Folder Tasks" (the handler cancels
 -- it through the by-reference Cancel) and expand "Other Places".
 local blue = loaded:Control("menu_blue")
-fill_menu(blue, loaded, "interaction")
+fill_menu(blue, loaded, "interaction", styles[1])
 host.On(blue, "ItemClick", function(group, groupKey, item, itemKey)
     print(string.format("  handler: ItemClick on %s / %s", groupKey, itemKey))
 end)

@@ -28,8 +28,8 @@ if [ "${1:-}" != "--headless" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DI
 fi
 if [ "$live" -eq 1 ]; then
   echo "demo: live windows on the display (close the demo window to end it)"
-  "$host" --display "$root/host/demo.lua" "$out"
+  "$host" --display "$root/host/demo.lua" "$out" "$build/demo-icons"
 else
   echo "demo: no display${1:+ (or --headless)}: writing screenshots to $out"
-  "$host" "$root/host/demo.lua" "$out"
+  "$host" "$root/host/demo.lua" "$out" "$build/demo-icons"
 fi
