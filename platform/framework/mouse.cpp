@@ -197,7 +197,20 @@ void MouseTarget::SetMousePointer(int16_t pointer) {
 }
 
 void MouseTarget::SetMouseIcon(Ref<StdPicture> icon) {
-    icon_ = std::move(icon);
+    if (icon != icon_) {
+        icon_ = std::move(icon);
+        iconCursor_ = nullptr;
+        if (icon_ && icon_->Width() > 0 && icon_->Height() > 0) {
+            auto picture = std::make_shared<CursorPicture>();
+            picture->width = icon_->Width();
+            picture->height = icon_->Height();
+            picture->hotX = icon_->HotSpotX;
+            picture->hotY = icon_->HotSpotY;
+            picture->pixels = icon_->Pixels();
+            picture->alpha = icon_->Alpha();
+            iconCursor_ = std::move(picture);
+        }
+    }
     ApplyPointer();
 }
 
@@ -206,17 +219,7 @@ void MouseTarget::ApplyPointer() {
     if (!hwnd) return;
     // The shape id is the pointer value itself: 0 the default, 99 the custom icon, whose
     // picture goes with it so that a live display can show it.
-    std::shared_ptr<CursorPicture> picture;
-    if (pointer_ == vbCustom && icon_ && icon_->Width() > 0 && icon_->Height() > 0) {
-        picture = std::make_shared<CursorPicture>();
-        picture->width = icon_->Width();
-        picture->height = icon_->Height();
-        picture->hotX = icon_->HotSpotX;
-        picture->hotY = icon_->HotSpotY;
-        picture->pixels = icon_->Pixels();
-        picture->alpha = icon_->Alpha();
-    }
-    SetWindowCursor(hwnd, pointer_, std::move(picture));
+    SetWindowCursor(hwnd, pointer_, pointer_ == vbCustom ? iconCursor_ : nullptr);
 }
 
 } // namespace plat

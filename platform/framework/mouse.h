@@ -16,9 +16,12 @@
 #include "win32/types.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace plat {
+
+struct CursorPicture;
 
 inline constexpr int16_t vbLeftButton = 1;
 inline constexpr int16_t vbRightButton = 2;
@@ -81,6 +84,8 @@ class MouseTarget {
   private:
     int16_t pointer_ = vbDefault;
     Ref<StdPicture> icon_;
+    // The icon as a pointer picture, made once per icon (null without a drawable one).
+    std::shared_ptr<const CursorPicture> iconCursor_;
 };
 
 // The MouseTarget of a framework window, or null.
