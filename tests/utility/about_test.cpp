@@ -351,7 +351,8 @@ TEST_F(AboutTest, LicenceTextGoesToAPrivateNewFileThatGoesWhenTheEditorEnds) {
     a.lblLizenz_Click();
     setenv("PATH", path.c_str(), 1);
     RemoveResource(tavrin::App()->Instance(), "LIC", 101);
-    for (int i = 0; i < 500 && ReadFileBytes(log).empty(); ++i)
+    // The editor notes the path after its copy is complete: wait for the note.
+    for (int i = 0; i < 500 && ReadFileBytes(seen).empty(); ++i)
         usleep(10000);
     EXPECT_EQ(ReadFileBytes(log), "Lizenz\r\n\xC3\xA4");
     const std::filesystem::path file = ReadFileBytes(seen);
