@@ -76,14 +76,9 @@ int RunGuarded(lua_State* L, LuaBody body) {
 void PushVbError(lua_State* L, int32_t number, const std::string& description,
                  const std::string& member) {
     lua_createtable(L, 0, 3);
-    if (!member.empty()) {
-        lua_pushlstring(L, member.data(), member.size());
-        lua_setfield(L, -2, "Member");
-    }
-    lua_pushinteger(L, number);
-    lua_setfield(L, -2, "Number");
-    lua_pushlstring(L, description.data(), description.size());
-    lua_setfield(L, -2, "Description");
+    if (!member.empty()) SetString(L, "Member", member);
+    SetInteger(L, "Number", number);
+    SetString(L, "Description", description);
     if (luaL_newmetatable(L, kErrorMeta)) {
         lua_pushcfunction(L, ErrorToString);
         lua_setfield(L, -2, "__tostring");
@@ -190,6 +185,21 @@ std::optional<bool> FieldBool(lua_State* L, int table, const char* key) {
     lua_pop(L, 1);
     if (type != LUA_TNIL && type != LUA_TBOOLEAN) BadField(key, "boolean");
     return result;
+}
+
+void SetString(lua_State* L, const char* key, const std::string& value) {
+    lua_pushlstring(L, value.data(), value.size());
+    lua_setfield(L, -2, key);
+}
+
+void SetInteger(lua_State* L, const char* key, int64_t value) {
+    lua_pushinteger(L, lua_Integer(value));
+    lua_setfield(L, -2, key);
+}
+
+void SetBoolean(lua_State* L, const char* key, bool value) {
+    lua_pushboolean(L, value);
+    lua_setfield(L, -2, key);
 }
 
 } // namespace host

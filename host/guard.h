@@ -65,4 +65,9 @@ std::optional<std::string> FieldString(lua_State* L, int table, const char* key)
 std::optional<double> FieldNumber(lua_State* L, int table, const char* key);
 std::optional<bool> FieldBool(lua_State* L, int table, const char* key);
 
+// Fields of a result table on top of the stack.
+void SetString(lua_State* L, const char* key, const std::string& value);
+void SetInteger(lua_State* L, const char* key, int64_t value);
+void SetBoolean(lua_State* L, const char* key, bool value);
+
 } // namespace host

@@ -13,11 +13,6 @@ namespace host {
 
 namespace {
 
-void SetString(lua_State* L, const char* key, const std::string& value) {
-    lua_pushlstring(L, value.data(), value.size());
-    lua_setfield(L, -2, key);
-}
-
 int Launches(lua_State* L) {
     const std::vector<plat::ShellLaunch> launches = plat::ShellLaunches();
     lua_createtable(L, int(launches.size()), 0);
@@ -26,8 +21,7 @@ int Launches(lua_State* L) {
         SetString(L, "File", launches[i].file);
         SetString(L, "Parameters", launches[i].parameters);
         SetString(L, "Directory", launches[i].directory);
-        lua_pushinteger(L, launches[i].show);
-        lua_setfield(L, -2, "Show");
+        SetInteger(L, "Show", launches[i].show);
         lua_rawseti(L, -2, lua_Integer(i + 1));
     }
     return 1;

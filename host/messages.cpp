@@ -16,12 +16,9 @@ int MessageBoxes(lua_State* L) {
     lua_Integer n = 0;
     for (const plat::MsgBoxRecord& box : boxes) {
         lua_createtable(L, 0, 3);
-        lua_pushlstring(L, box.text.data(), box.text.size());
-        lua_setfield(L, -2, "Text");
-        lua_pushlstring(L, box.title.data(), box.title.size());
-        lua_setfield(L, -2, "Title");
-        lua_pushinteger(L, box.style);
-        lua_setfield(L, -2, "Style");
+        SetString(L, "Text", box.text);
+        SetString(L, "Title", box.title);
+        SetInteger(L, "Style", box.style);
         lua_rawseti(L, -2, ++n);
     }
     return 1;

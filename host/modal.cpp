@@ -99,16 +99,6 @@ int OnModal(lua_State* L) {
     return 0;
 }
 
-void SetInteger(lua_State* L, const char* key, lua_Integer value) {
-    lua_pushinteger(L, value);
-    lua_setfield(L, -2, key);
-}
-
-void SetBoolean(lua_State* L, const char* key, bool value) {
-    lua_pushboolean(L, value);
-    lua_setfield(L, -2, key);
-}
-
 // host.TopWindows(): the top-level windows, topmost first, visible and hidden, in screen
 // pixels.
 int TopWindows(lua_State* L) {
@@ -119,13 +109,11 @@ int TopWindows(lua_State* L) {
         plat::RECT r;
         if (!plat::GetWindowRect(hwnd, &r)) continue;
         lua_createtable(L, 0, 8);
-        const std::string text = plat::GetWindowTextA(hwnd);
-        lua_pushlstring(L, text.data(), text.size());
-        lua_setfield(L, -2, "Text");
+        SetString(L, "Text", plat::GetWindowTextA(hwnd));
         SetInteger(L, "Left", r.left);
         SetInteger(L, "Top", r.top);
-        SetInteger(L, "Width", lua_Integer(r.right) - r.left);
-        SetInteger(L, "Height", lua_Integer(r.bottom) - r.top);
+        SetInteger(L, "Width", int64_t(r.right) - r.left);
+        SetInteger(L, "Height", int64_t(r.bottom) - r.top);
         SetBoolean(L, "Visible", plat::IsWindowVisible(hwnd) != 0);
         SetBoolean(L, "Enabled", plat::IsWindowEnabled(hwnd) != 0);
         SetBoolean(L, "Modal", plat::InModalLoop(hwnd));
