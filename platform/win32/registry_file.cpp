@@ -2,6 +2,7 @@
 
 #include "win32/registry.h"
 #include "win32/registry_store.h"
+#include "win32/text_file.h"
 
 #include <atomic>
 #include <cerrno>
@@ -98,19 +99,6 @@ LSTATUS Load(const std::string& path, Hive& hive) {
         return ERROR_BADDB;
     }
     return ERROR_SUCCESS;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += size_t(n);
-    }
-    return true;
 }
 
 // Removes the temporary files "<registry>.tmp.<pid>.<n>" that writers killed while writing

@@ -41,6 +41,11 @@ bool BadName(std::string_view path) {
     return native.empty() || native.back() == '/';
 }
 
+// The stdio mode of an open.
+const char* StdioMode(FileMode mode) {
+    return mode == FileMode::Input ? "rb" : mode == FileMode::Output ? "wb" : "ab";
+}
+
 [[noreturn]] void RaiseOpenError(int error, const std::string& native, FileMode mode) {
     if (error == ENOENT || error == ENOTDIR) {
         if (mode == FileMode::Input && IsDirectory(ParentOf(native))) Raise(err::FileNotFound);
@@ -69,7 +74,7 @@ std::FILE* OpenRegular(const std::string& native, FileMode mode) {
         Raise(err::PathFileAccess);
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* file = fdopen(fd, mode == FileMode::Input ? "rb" : mode == FileMode::Output ? "wb" : "ab");
+    std::FILE* file = fdopen(fd, StdioMode(mode));
     if (!file) {
         close(fd);
         Raise(err::PathFileAccess);
@@ -79,6 +84,16 @@ std::FILE* OpenRegular(const std::string& native, FileMode mode) {
 
 } // namespace
 
+bool detail::WriteAll(int fd, std::string_view text) {
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
 TextFile::TextFile(std::string_view path, FileMode mode, FileKind kind) : mode_(mode) {
     if (BadName(path)) Raise(err::BadFileName);
     std::string native = NativePath(path);
@@ -87,8 +102,7 @@ TextFile::TextFile(std::string_view path, FileMode mode, FileKind kind) : mode_(
         file_ = OpenRegular(native, mode);
         return;
     }
-    const char* how = mode == FileMode::Input ? "rb" : mode == FileMode::Output ? "wb" : "ab";
-    file_ = std::fopen(native.c_str(), how);
+    file_ = std::fopen(native.c_str(), StdioMode(mode));
     if (!file_) RaiseOpenError(errno, native, mode);
 }
 
@@ -190,13 +204,7 @@ std::string WritePrivateFile(std::string_view name, std::string_view text) {
     if (!mkdtemp(folder.data())) Raise(err::PathFileAccess); // made with mode 0700
     const std::string path = folder + "/" + std::string(name);
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    bool ok = fd >= 0;
-    for (size_t done = 0; ok && done < text.size();) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += size_t(n);
-    }
+    bool ok = fd >= 0 && detail::WriteAll(fd, text);
     if (fd >= 0) ok = close(fd) == 0 && ok;
     if (!ok) {
         RemovePrivateFile(path);

@@ -60,4 +60,10 @@ std::string WritePrivateFile(std::string_view name, std::string_view text);
 // Removes a file made by WritePrivateFile together with its folder.
 void RemovePrivateFile(const std::string& path);
 
+namespace detail {
+// Writes all of the text to a file descriptor, going on after interrupted writes; false
+// when the system writes no more.
+bool WriteAll(int fd, std::string_view text);
+} // namespace detail
+
 } // namespace plat
