@@ -9,10 +9,10 @@
 // modal message loop that returns once the form is unloaded; meanwhile the thread's other
 // forms take no input, while timers and painting go on. When that loop gives up (nothing
 // pending, no timer, no idle hook acting) the form is unloaded as if dismissed, or hidden
-// when its Form_Unload cancels. Unload runs Form_Unload (which may
-// cancel), unsites the user controls, unloads the children and destroys the window; the
-// object stays, and the next Load or Show loads it anew. DefaultInstance<F>() is the
-// thread's one instance of a form class, created on first use.
+// when its Form_Unload cancels. Unload runs Form_Unload (which may cancel), unsites the
+// user controls, unloads the children and destroys the window; the object stays, and the
+// next Load or Show loads it anew. DefaultInstance<F>() is the thread's one instance of a
+// form class, created on first use.
 
 #include "automation/object.h"
 #include "automation/picture.h"
@@ -113,9 +113,9 @@ class Form : public Object,
     Ref<Object> ContainerObject() override { return Ref<Object>(this); }
     bool ContainerUserMode() const override;
 
-    // ---- late binding: Caption, Tag, Font (while HasFont), BackColor, ForeColor, hWnd, Left, Top, Width,
-    // Height, ScaleWidth, ScaleHeight, Visible, Picture, Show, Hide, and the sited controls
-    // by name.
+    // ---- late binding: Caption, Tag, Font (while HasFont), BackColor, ForeColor, hWnd,
+    // Left, Top, Width, Height, ScaleWidth, ScaleHeight, Visible, Picture, Show, Hide, and
+    // the sited controls by name.
     bool GetIDOfName(std::string_view name, DispId& id) const override;
     Variant Invoke(DispId id, InvokeKind kind, Args& args) override;
 

@@ -4,11 +4,11 @@
 // The root record is the form: its extender list holds the form's Caption and Tag (text),
 // Left, Top, Width, Height (twips) and Font (a font, or Nothing for a form that offers no
 // font; a record without it gives the form a new default font), all applied before its
-// controls load, so that they find the form's font; each child record is a user control sited on it:
-// created through its class factory by ProgID, placed by its extender list (Left, Top,
-// Width, Height in pixels, Visible, Tag) and loaded by ReadProperties from its bag. Saving
-// writes every sited control back: class, name, extender list and what WriteProperties
-// stored (nothing for properties at their defaults).
+// controls load, so that they find the form's font; each child record is a user control
+// sited on it: created through its class factory by ProgID, placed by its extender list
+// (Left, Top, Width, Height in pixels, Visible, Tag) and loaded by ReadProperties from its
+// bag. Saving writes every sited control back: class, name, extender list and what
+// WriteProperties stored (nothing for properties at their defaults).
 //
 // A record that cannot be loaded (an unknown class, a bad or unknown extender value, a
 // control that fails to load, nested controls, which no control here contains) raises a

@@ -2,9 +2,9 @@
 // File search. The last component of the pattern may hold the wild cards "*" (any run of
 // characters) and "?" (one character) ("*.*" matches every name); a path without wild cards
 // finds that file or folder itself. Names match with case, as the file system spells them,
-// with wild cards or without: the rule of every other file look-up here (opening, loading). A pattern that ends in
-// a separator, is empty or has wild cards in a folder name finds nothing. "." and ".." are
-// not reported. Paths go through NativePath (path.h).
+// with wild cards or without: the rule of every other file look-up here (opening,
+// loading). A pattern that ends in a separator, is empty or has wild cards in a folder name
+// finds nothing. "." and ".." are not reported. Paths go through NativePath (path.h).
 
 #include "win32/errors.h"
 #include "win32/types.h"
