@@ -27,6 +27,11 @@ bool PointerOverCurrent(const TipState& s) {
     return WindowFromPoint(pt) == s.current;
 }
 
+// The tip shows once the pointer has rested for the pending delay.
+void StartShowTimer(HWND tip, const TipState& s) {
+    SetTimer(tip, kShowTimer, UINT(std::max(0, s.pendingDelay)));
+}
+
 } // namespace
 
 void Hide(HWND tip, TipState& s) {
@@ -76,7 +81,7 @@ void ShowAnew(HWND tip, TipState& s) {
     GetCursorPos(&s.lastPoint);
     s.popped = false;
     s.pendingDelay = s.initial;
-    SetTimer(tip, kShowTimer, UINT(std::max(0, s.pendingDelay)));
+    StartShowTimer(tip, s);
 }
 
 void Pressed(HWND tip, HWND window) {
@@ -107,12 +112,12 @@ void Relay(HWND tip, HWND window) {
         s->current = window;
         s->lastPoint = pt;
         s->pendingDelay = fromShown ? s->reshow : s->initial;
-        SetTimer(tip, kShowTimer, UINT(std::max(0, s->pendingDelay)));
+        StartShowTimer(tip, *s);
         SetTimer(tip, kWatchTimer, kWatchInterval);
     } else if (!s->shown && !s->popped && !(pt == s->lastPoint)) {
         // The pointer has to rest for the delay: a move starts it again.
         s->lastPoint = pt;
-        SetTimer(tip, kShowTimer, UINT(std::max(0, s->pendingDelay)));
+        StartShowTimer(tip, *s);
     }
 }
 
