@@ -3,6 +3,7 @@
 
 #include "controls/tooltip_state.h"
 
+#include "automation/utf.h"
 #include "gdi/dc.h"
 #include "gdi/draw.h"
 #include "gdi/text.h"
@@ -25,10 +26,10 @@ FontSpec TipFont() {
 // The length of the longest start of `line` (whole characters, at least one) that fits
 // into maxWidth.
 size_t FittingPrefix(const FontSpec& font, const std::string& line, int32_t maxWidth) {
+    // The end of the character at `at`; a byte that starts no valid sequence counts alone.
     auto nextChar = [&](size_t at) {
-        do ++at;
-        while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80);
-        return at;
+        char32_t cp = 0;
+        return at + std::max<size_t>(1, Utf8Decode(line, at, cp));
     };
     size_t fits = nextChar(0);
     for (size_t at = fits; at < line.size();) {

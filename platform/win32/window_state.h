@@ -44,7 +44,7 @@ struct Window {
 
 // Window coordinates and sizes lie within +-kCoordinateLimit, so that sums along a chain
 // of parents (client origins, screen rectangles) stay within 32 bits. Larger requests are
-// clamped, as the real platform clamps positions far off the screen.
+// clamped: a window that far off the screen looks the same either way.
 inline constexpr int64_t kCoordinateLimit = int64_t(1) << 24;
 // A window rectangle at (x, y) of width x height (a negative size counts as 0), clamped.
 inline RECT ClampedRect(int64_t x, int64_t y, int64_t width, int64_t height) {
