@@ -3,6 +3,7 @@
 #include "guard.h"
 
 #include "automation/error.h"
+#include "automation/utf.h"
 #include "win32/clock.h"
 #include "win32/input.h"
 #include "win32/message.h"
@@ -75,17 +76,9 @@ int KeyUp(lua_State* L) {
 
 // The code point of the first character of a UTF-8 text.
 uint32_t FirstCodePoint(const std::string& text) {
-    auto byte = [&](size_t i) { return uint32_t(uint8_t(text[i])); };
-    uint32_t lead = byte(0);
-    size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || text.size() < length) throw ScriptError("KeyPress: no UTF-8 character");
-    if (length == 1) return lead;
-    uint32_t code = lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) throw ScriptError("KeyPress: no UTF-8 character");
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    return code;
+    char32_t code = 0;
+    if (plat::Utf8Decode(text, 0, code) == 0) throw ScriptError("KeyPress: no UTF-8 character");
+    return uint32_t(code);
 }
 
 // host.KeyPress(char): a one-character text or a character code.

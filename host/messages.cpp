@@ -29,10 +29,21 @@ int ClearMessageBoxes(lua_State*) {
     return 0;
 }
 
+// host.MsgBox(text [, style [, title]]): shows a message box (headless: recorded and answered
+// with its default button; on the display: a real one) and returns the button answered.
+int MsgBox(lua_State* L) {
+    const std::string text = CheckString(L, 1, "MsgBox");
+    const int32_t style = OptInt(L, 2, "MsgBox").value_or(plat::vbOKOnly);
+    const std::string title = OptString(L, 3, "MsgBox").value_or("tavrin-host");
+    lua_pushinteger(L, plat::ShowMsgBox(text, style, title));
+    return 1;
+}
+
 } // namespace
 
 void OpenMessages(lua_State* L) {
-    const luaL_Reg functions[] = {{"MessageBoxes", Guarded<MessageBoxes>},
+    const luaL_Reg functions[] = {{"MsgBox", Guarded<MsgBox>},
+                                  {"MessageBoxes", Guarded<MessageBoxes>},
                                   {"ClearMessageBoxes", Guarded<ClearMessageBoxes>},
                                   {nullptr, nullptr}};
     luaL_setfuncs(L, functions, 0);

@@ -140,6 +140,9 @@ TEST(HostInput, BadInputArgumentsAreErrors) {
             {host.MouseMove, {1.5, 2}, "32-bit integer"},
             {host.KeyPress, {""}, "empty"},
             {host.KeyPress, {"\xff"}, "UTF-8"},
+            {host.KeyPress, {"\xc0\x80"}, "UTF-8"},     -- an overlong form of 0
+            {host.KeyPress, {"\xed\xa0\x80"}, "UTF-8"}, -- a surrogate
+            {host.MsgBox, {"text", 7}, "style"},
             {host.Wait, {-1}, "negative"},
         }
         for i, case in ipairs(cases) do
@@ -150,6 +153,19 @@ TEST(HostInput, BadInputArgumentsAreErrors) {
         host.KeyDown(65); host.KeyPress("ä"); host.KeyUp(65); host.Wheel(-120)
         host.Wait(600)
         assert(host.Pointer() == 0 and host.DoEvents() == 0)
+    )lua");
+    EXPECT_EQ(r.status, 0) << Describe(r);
+}
+
+// Headless, a script's message box is recorded and answered with its default button.
+TEST(HostMessages, MsgBoxReturnsTheDefaultButtonHeadless) {
+    ScriptRunner runner;
+    auto r = runner.RunScript(R"lua(
+        assert(host.MsgBox("Save?", 3 + 32 + 256, "Question") == 7) -- No, the second button
+        assert(host.MsgBox("Done") == 1)
+        local boxes = host.MessageBoxes()
+        assert(#boxes == 2 and boxes[1].Text == "Save?" and boxes[1].Title == "Question")
+        assert(boxes[1].Style == 291 and boxes[2].Style == 0 and boxes[2].Title == "tavrin-host")
     )lua");
     EXPECT_EQ(r.status, 0) << Describe(r);
 }
