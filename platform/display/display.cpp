@@ -13,14 +13,15 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace plat::display {
 namespace {
 
 // The real clock's timers tick on a grid of this many milliseconds, as a desktop's timers
-// do, so that a 1 ms timer (the side menu's leave watch) wakes the thread a hundred times a
-// second at most instead of a thousand.
-constexpr int64_t kTimerGridMs = 10;
+// do (its clock ticks 64 times a second), so that a 1 ms timer (the side menu's leave
+// watch) wakes the thread some sixty times a second instead of a thousand.
+constexpr int64_t kTimerGridMs = 16;
 
 // The real clock of the display: its idle wait shows what changed, then sleeps until a real
 // event arrives or the next timer tick is due.
@@ -40,19 +41,40 @@ class DisplayClock : public RealClock {
             detail::HandleEvent(event);
             detail::PollEvents();
         }
+        AfterWait();
         return true;
     }
+
+  private:
+    static void AfterWait();
 };
 
 struct State {
     bool open = false;
     PumpHooks headlessHooks;
     bool syncing = false;
+    int32_t pumps = 0; // pumps running now: more than one when a handler pumps
+    bool polled = false; // the idle wait has just taken every real event
 };
 
 thread_local State tState;
 
+void DisplayClock::AfterWait() {
+    tState.polled = true;
+    // An idle wait outside every pump, or the start of the outermost pump, runs no handler.
+    if (tState.pumps == 0) detail::DeliverCloseRequests();
+}
+
+void BeforePump() {
+    const bool outermost = tState.pumps++ == 0;
+    // The pump that follows an idle wait finds no new event (the wait took them all): asking
+    // the display again would only cost the round trip, sixty times a second.
+    if (!std::exchange(tState.polled, false)) detail::PollEvents();
+    if (outermost) detail::DeliverCloseRequests();
+}
+
 void AfterPump() {
+    if (tState.pumps > 0) --tState.pumps;
     if (tState.syncing) return;
     tState.syncing = true;
     detail::SyncWindows();
@@ -77,6 +99,10 @@ bool Open(std::string* why) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The pictures are composed in memory: the window system's own framebuffer shows them.
+    // (Without this SDL probes OpenGL with a hidden test window first, loading and
+    // unloading the GL driver, which leaves its allocations behind.)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (why) *why = std::string("the display cannot be opened: ") + SDL_GetError();
         return false;
@@ -86,7 +112,7 @@ bool Open(std::string* why) {
         SetScreenSize(mode.w, mode.h);
     tState.open = true;
     SetClock(std::make_shared<DisplayClock>());
-    tState.headlessHooks = SetPumpHooks({&detail::PollEvents, &AfterPump});
+    tState.headlessHooks = SetPumpHooks({&BeforePump, &AfterPump});
     SDL_StartTextInput();
     return true;
 }
@@ -141,6 +167,11 @@ int32_t ShowMessageBox(const std::string& title, const std::string& text, BoxIco
                            data.data(), nullptr};
     int chosen = -1;
     if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) chosen = escapeButton;
+    // The box was modal: keys, presses and wheel turns given to the other windows while it
+    // was open go nowhere (moves stay, so that hovering follows the pointer).
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEMOTION - 1);
+    SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL);
     return chosen;
 }
 

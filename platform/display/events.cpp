@@ -2,17 +2,24 @@
 
 #include "display/live.h"
 
+#include "automation/utf.h"
 #include "win32/input.h"
 #include "win32/message.h"
 #include "win32/messages.h"
 #include "win32/window.h"
+#include "win32/window_proc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace plat::display::detail {
 namespace {
 
 thread_local WheelSteps tWheel;
+thread_local std::vector<HWND> tCloseRequests;
 
 // Moves the pointer to a point of a real window, given in that window's pixels.
 bool MoveTo(uint32_t windowId, int32_t x, int32_t y) {
@@ -42,16 +49,17 @@ bool ButtonOf(uint8_t button, MouseButton& out) {
     }
 }
 
-void Text(const char* text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        uint32_t code = *p;
-        int more = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : code >= 0xC0 ? 1 : 0;
-        code &= more ? 0x3Fu >> more : 0x7Fu;
-        ++p;
-        for (; more > 0 && (*p & 0xC0) == 0x80; --more, ++p)
-            code = (code << 6) | (*p & 0x3Fu);
-        if (more == 0) InjectChar(code);
+// Typed text as characters; a byte that starts no valid sequence is skipped.
+void Text(std::string_view text) {
+    for (size_t pos = 0; pos < text.size();) {
+        char32_t code = 0;
+        const size_t length = Utf8Decode(text, pos, code);
+        if (length == 0) {
+            ++pos;
+            continue;
+        }
+        InjectChar(uint32_t(code));
+        pos += length;
     }
 }
 
@@ -59,7 +67,9 @@ void WindowEvent(const SDL_WindowEvent& e) {
     HWND hwnd = WindowOfId(e.windowID);
     switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE:
-        if (hwnd) PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        if (hwnd && std::find(tCloseRequests.begin(), tCloseRequests.end(), hwnd) ==
+                        tCloseRequests.end())
+            tCloseRequests.push_back(hwnd);
         break;
     case SDL_WINDOWEVENT_LEAVE: {
         // The pointer went to another window: where it is now is only known globally.
@@ -87,8 +97,12 @@ void WindowEvent(const SDL_WindowEvent& e) {
 } // namespace
 
 int32_t WheelSteps::Take(float notches) {
+    // A device's fractions (tenths, sevenths) are no exact binary numbers: a sum that falls
+    // short of a whole unit by less than the rounding of a float counts as that unit, so
+    // that ten times 0.7 notches is 840 units, not 839.
+    constexpr double kSlack = 1.0 / 1024;
     rest_ += double(notches) * WHEEL_DELTA;
-    double whole = std::trunc(rest_);
+    double whole = std::trunc(rest_ + (rest_ < 0 ? -kSlack : kSlack));
     rest_ -= whole;
     return int32_t(whole);
 }
@@ -97,53 +111,36 @@ int32_t VirtualKeyOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
     if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
+    if (key >= SDLK_F13 && key <= SDLK_F24) return VK_F1 + 12 + (key - SDLK_F13);
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 0x61 + (key - SDLK_KP_1); // numpad 1-9
-    switch (key) {
-    case SDLK_KP_0:
-        return 0x60;
-    case SDLK_BACKSPACE:
-        return VK_BACK;
-    case SDLK_TAB:
-        return VK_TAB;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return VK_RETURN;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-        return VK_SHIFT;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL:
-        return VK_CONTROL;
-    case SDLK_LALT:
-    case SDLK_RALT:
-        return VK_MENU;
-    case SDLK_ESCAPE:
-        return VK_ESCAPE;
-    case SDLK_SPACE:
-        return VK_SPACE;
-    case SDLK_PAGEUP:
-        return 0x21;
-    case SDLK_PAGEDOWN:
-        return 0x22;
-    case SDLK_END:
-        return 0x23;
-    case SDLK_HOME:
-        return 0x24;
-    case SDLK_LEFT:
-        return VK_LEFT;
-    case SDLK_UP:
-        return VK_UP;
-    case SDLK_RIGHT:
-        return VK_RIGHT;
-    case SDLK_DOWN:
-        return VK_DOWN;
-    case SDLK_INSERT:
-        return 0x2D;
-    case SDLK_DELETE:
-        return 0x2E;
-    default:
-        return 0;
-    }
+    // The other keys with a code: editing, moving, modifiers, the keypad's other keys, and
+    // the punctuation keys as a US keyboard has them (plus the key beside the left Shift
+    // of European keyboards).
+    static constexpr struct {
+        SDL_Keycode key;
+        int32_t vk;
+    } kCodes[] = {
+        {SDLK_BACKSPACE, VK_BACK},  {SDLK_TAB, VK_TAB},           {SDLK_RETURN, VK_RETURN},
+        {SDLK_KP_ENTER, VK_RETURN}, {SDLK_LSHIFT, VK_SHIFT},      {SDLK_RSHIFT, VK_SHIFT},
+        {SDLK_LCTRL, VK_CONTROL},   {SDLK_RCTRL, VK_CONTROL},     {SDLK_LALT, VK_MENU},
+        {SDLK_RALT, VK_MENU},       {SDLK_PAUSE, 0x13},           {SDLK_CAPSLOCK, 0x14},
+        {SDLK_ESCAPE, VK_ESCAPE},   {SDLK_SPACE, VK_SPACE},       {SDLK_PAGEUP, 0x21},
+        {SDLK_PAGEDOWN, 0x22},      {SDLK_END, 0x23},             {SDLK_HOME, 0x24},
+        {SDLK_LEFT, VK_LEFT},       {SDLK_UP, VK_UP},             {SDLK_RIGHT, VK_RIGHT},
+        {SDLK_DOWN, VK_DOWN},       {SDLK_PRINTSCREEN, 0x2C},     {SDLK_INSERT, 0x2D},
+        {SDLK_DELETE, 0x2E},        {SDLK_LGUI, 0x5B},            {SDLK_RGUI, 0x5C},
+        {SDLK_APPLICATION, 0x5D},   {SDLK_KP_0, 0x60},            {SDLK_KP_MULTIPLY, 0x6A},
+        {SDLK_KP_PLUS, 0x6B},       {SDLK_KP_MINUS, 0x6D},        {SDLK_KP_PERIOD, 0x6E},
+        {SDLK_KP_DIVIDE, 0x6F},     {SDLK_NUMLOCKCLEAR, 0x90},    {SDLK_SCROLLLOCK, 0x91},
+        {SDLK_SEMICOLON, 0xBA},     {SDLK_EQUALS, 0xBB},          {SDLK_PLUS, 0xBB},
+        {SDLK_COMMA, 0xBC},         {SDLK_MINUS, 0xBD},           {SDLK_PERIOD, 0xBE},
+        {SDLK_SLASH, 0xBF},         {SDLK_BACKQUOTE, 0xC0},       {SDLK_LEFTBRACKET, 0xDB},
+        {SDLK_BACKSLASH, 0xDC},     {SDLK_RIGHTBRACKET, 0xDD},    {SDLK_QUOTE, 0xDE},
+        {SDLK_LESS, 0xE2},
+    };
+    for (const auto& code : kCodes)
+        if (code.key == key) return code.vk;
+    return 0;
 }
 
 uint32_t ControlCharOf(SDL_Keycode key) {
@@ -206,6 +203,12 @@ void HandleEvent(const SDL_Event& event) {
     default:
         break;
     }
+}
+
+void DeliverCloseRequests() {
+    std::vector<HWND> requests = std::exchange(tCloseRequests, {});
+    for (HWND hwnd : requests)
+        if (IsWindow(hwnd)) SendMessageA(hwnd, WM_CLOSE, 0, 0);
 }
 
 void PollEvents() {

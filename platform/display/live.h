@@ -34,6 +34,10 @@ void Moved(uint32_t windowId, int32_t x, int32_t y);
 
 // Translates one real event into injected input.
 void HandleEvent(const SDL_Event& event);
+// Closing a real window asks its platform window to close (WM_CLOSE, as its close box
+// would). The request waits until no handler is running, so that a form never unloads
+// under a control whose handler pumps messages (an animation between its frames).
+void DeliverCloseRequests();
 // Every real event waiting now.
 void PollEvents();
 // The virtual-key code of a real key; 0 for keys without one.

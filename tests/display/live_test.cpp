@@ -12,12 +12,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <sstream>
 #include <thread>
+#include <unistd.h>
 
 namespace displaytest {
 namespace {
 
 constexpr int32_t kScreenW = 1024, kScreenH = 768;
+constexpr const char* kCaption = "live menu";
 
 // The menu of every script: a form at the screen's top left with a side menu at (10, 10),
 // short enough to show its scroll bar. Handlers log the events; MODE "headless" plays the
@@ -51,6 +55,13 @@ for _, name in ipairs{"GroupEnter", "GroupLeave", "GroupDown", "GroupClick", "It
     end)
 end
 host.On(menu, "GroupCollapse", function(index, key) note("GroupCollapse " .. key) end)
+for _, name in ipairs{"KeyDown", "KeyUp"} do
+    host.On(menu, name, function(code, shift) note(name .. " " .. code .. " " .. shift) end)
+end
+host.On(menu, "KeyPress", function(code) note("KeyPress " .. code) end)
+for _, name in ipairs{"MouseDown", "MouseUp"} do
+    host.On(menu, name, function(button) note(name .. " " .. button) end)
+end
 
 if mode == "headless" then
     -- The states the live test compares: the first header hovered, two wheel notches
@@ -75,8 +86,23 @@ if mode == "about" then
     note("about open")
     menu:About()
     note("about closed")
+elseif mode == "two" then
+    local second = host.Form{Left = 400, Top = 0, Width = 200, Height = 150, Caption = "second form"}
+    host.On(menu, "GroupUp", function()
+        local present = false
+        for _, w in ipairs(host.TopWindows()) do present = present or w.Text == "second form" end
+        note("second form " .. (present and "present" or "gone"))
+    end)
+elseif mode == "msgbox" then
+    -- One box per style given, titled "Box 1", "Box 2", ...; each answer is logged.
+    local i = 0
+    for style in shotPath:gmatch("%d+") do
+        i = i + 1
+        note("answer " .. i .. " " .. host.MsgBox("Question " .. i, tonumber(style), "Box " .. i))
+    end
 end
 host.Run()
+note("done")
 )lua";
 
 class LiveMenu : public ::testing::Test {
@@ -105,12 +131,19 @@ class LiveMenu : public ::testing::Test {
         return run.Wait(60000);
     }
     // Starts the live script in the given mode and waits for its window.
-    void StartLive(const std::string& mode) {
-        ASSERT_TRUE(live_.Start({TAVRIN_HOST_EXE, "--display", dir_ / "menu.lua", mode, Log()},
+    void StartLive(const std::string& mode, const std::string& arg = "") {
+        ASSERT_TRUE(live_.Start({TAVRIN_HOST_EXE, "--display", dir_ / "menu.lua", mode, Log(), arg},
                                 Env(true), dir_ / "live-out.txt", dir_ / "live-err.txt"));
         ASSERT_TRUE(WaitForText(Log(), "ready", 20000)) << Read("live-err.txt");
         ASSERT_TRUE(WaitFor([&] { return Windows() >= 1; })) << "no real window appeared\n"
                                                              << Read("live-err.txt");
+    }
+    // Closes the form's real window as its close box would: the form unloads, host.Run()
+    // returns, and the host ends with status 0 (no leak, no error).
+    void CloseAndExpectCleanExit() {
+        ASSERT_TRUE(x_.AskToClose(kCaption)) << "no window titled " << kCaption;
+        EXPECT_TRUE(Logged("done"));
+        EXPECT_EQ(live_.Wait(20000), 0) << Read("live-err.txt");
     }
 
     std::string Log() const { return dir_ / "log.txt"; }
@@ -158,6 +191,7 @@ TEST_F(LiveMenu, RealPointerOverHeadersAndItemsRaisesTheirEvents) {
     ASSERT_TRUE(Click(130, 131, 3));
     EXPECT_TRUE(Logged("GroupDown files"));
     EXPECT_TRUE(Logged("GroupCollapse files"));
+    CloseAndExpectCleanExit();
 }
 
 // The real window shows, pixel for pixel, what the headless run of the same input drew: the
@@ -196,6 +230,7 @@ TEST_F(LiveMenu, RealWindowShowsTheHeadlessPixels) {
         ASSERT_TRUE(Click(259, 18));
     ASSERT_TRUE(Move(600, 600));
     expectShown("arrow");
+    CloseAndExpectCleanExit();
 }
 
 TEST_F(LiveMenu, ToolTipIsARealWindowAfterTheRestDelayAndGoes) {
@@ -207,6 +242,7 @@ TEST_F(LiveMenu, ToolTipIsARealWindowAfterTheRestDelayAndGoes) {
     EXPECT_TRUE(WaitFor([&] { return Windows() == before + 1; })) << "no tool tip window";
     ASSERT_TRUE(Move(600, 600)); // away from the menu
     EXPECT_TRUE(WaitFor([&] { return Windows() == before; })) << "the tool tip stayed";
+    CloseAndExpectCleanExit();
 }
 
 TEST_F(LiveMenu, ModalAboutBlocksTheMenuUntilItsBackgroundIsClicked) {
@@ -228,6 +264,171 @@ TEST_F(LiveMenu, ModalAboutBlocksTheMenuUntilItsBackgroundIsClicked) {
     EXPECT_TRUE(Logged("GroupDown files"));
     const std::string log = Read("log.txt");
     EXPECT_LT(log.find("about closed"), log.find("GroupDown files"));
+    CloseAndExpectCleanExit();
+}
+
+// The real keyboard, once the window has the focus (which a window manager gives on a
+// click): virtual-key codes with the shift state, and the typed characters.
+TEST_F(LiveMenu, RealKeysReachTheFocusedControl) {
+    StartLive("live");
+    ASSERT_TRUE(x_.Focus(kCaption));
+    ASSERT_TRUE(Click(130, 41)); // a header: the control takes the focus
+    ASSERT_TRUE(Logged("GroupClick tasks"));
+    const struct {
+        std::vector<std::string> xdotool;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{"key", "a"}, {"KeyDown 65 0", "KeyPress 97", "KeyUp 65 0"}},
+        {{"keydown", "shift", "key", "a"}, {"KeyDown 16 1", "KeyDown 65 1", "KeyPress 65", "KeyUp 65 1"}},
+        {{"keyup", "shift"}, {"KeyUp 16 0"}},
+        {{"key", "Return"}, {"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0"}},
+        {{"key", "F5"}, {"KeyDown 116 0", "KeyUp 116 0"}},
+        {{"key", "comma"}, {"KeyDown 188 0", "KeyPress 44", "KeyUp 188 0"}},
+        {{"key", "BackSpace"}, {"KeyDown 8 0", "KeyPress 8", "KeyUp 8 0"}},
+    };
+    for (const auto& c : cases) {
+        const size_t before = Read("log.txt").size();
+        ASSERT_TRUE(x_.Xdotool(c.xdotool)) << c.xdotool[1];
+        std::string expected;
+        for (const std::string& line : c.lines)
+            expected += line + "\n";
+        EXPECT_TRUE(Logged(c.lines.back())) << c.xdotool[1];
+        EXPECT_EQ(Read("log.txt").substr(before), expected) << c.xdotool[1];
+    }
+    CloseAndExpectCleanExit();
+}
+
+// The middle button presses a header like the others, and reaches the control's own press
+// and release events where no header or item is hit.
+TEST_F(LiveMenu, MiddleButtonPressesLikeTheOthers) {
+    StartLive("live");
+    ASSERT_TRUE(Click(130, 131, 2));
+    EXPECT_TRUE(Logged("GroupDown files"));
+    EXPECT_TRUE(Logged("GroupCollapse files"));
+    CloseAndExpectCleanExit();
+}
+
+// A script's message box is a real one: Return answers its default button, Escape its
+// Cancel button (its default where it has none), and the script gets that answer. Input
+// given to the form behind it meanwhile is not delivered.
+TEST_F(LiveMenu, MessageBoxesAreRealAndReturnTheButtonChosen) {
+    const struct {
+        int style;
+        const char* key;
+        int answer;
+    } cases[] = {
+        {3 + 32, "Return", 6},       // Yes, No, Cancel: Yes
+        {3 + 256, "Return", 7},      // the second button: No
+        {3 + 512, "Return", 2},      // the third: Cancel
+        {3, "Escape", 2},            // Escape: Cancel
+        {4 + 48, "Escape", 6},       // Yes, No: no Cancel, so the default
+        {2 + 256, "Return", 4},      // Abort, Retry, Ignore: Retry
+        {5 + 256 + 16, "Escape", 2}, // Retry, Cancel
+        {64, "Escape", 1},           // OK only
+    };
+    std::string styles;
+    for (const auto& c : cases)
+        styles += std::to_string(c.style) + ",";
+    StartLive("msgbox", styles);
+    int i = 0;
+    for (const auto& c : cases) {
+        const std::string title = "Box " + std::to_string(++i);
+        ASSERT_TRUE(WaitFor([&] { return x_.Focus(title); })) << "no window titled " << title << "\n" << Read("live-err.txt") << Read("log.txt");
+        if (i == 1) {
+            ASSERT_TRUE(Click(130, 41)); // the first header, beside the box
+        }
+        ASSERT_TRUE(x_.Xdotool({"key", c.key}));
+        EXPECT_TRUE(Logged("answer " + std::to_string(i) + " " + std::to_string(c.answer)))
+            << "style " << c.style << ", " << c.key;
+    }
+    // The click on the header while the first box was open went nowhere.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(Read("log.txt").find("GroupDown"), std::string::npos) << Read("log.txt");
+    ASSERT_TRUE(Click(130, 41));
+    EXPECT_TRUE(Logged("GroupDown tasks"));
+    CloseAndExpectCleanExit();
+}
+
+// Closing one form's window unloads that form while the other keeps running; closing the
+// last one ends host.Run().
+TEST_F(LiveMenu, ClosingAFormsWindowUnloadsTheForm) {
+    StartLive("two");
+    ASSERT_TRUE(WaitFor([&] { return Windows() == 2; })) << Windows();
+    ASSERT_TRUE(Click(130, 41));
+    ASSERT_TRUE(Logged("second form present"));
+    ASSERT_TRUE(x_.AskToClose("second form"));
+    EXPECT_TRUE(WaitFor([&] { return Windows() == 1; })) << Windows();
+    ASSERT_TRUE(Click(130, 41)); // the platform's window of the form is gone, not hidden
+    EXPECT_TRUE(Logged("second form gone"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(live_.Wait(0), -1) << "the host ended with a form still open";
+    EXPECT_EQ(Read("log.txt").find("done"), std::string::npos);
+    CloseAndExpectCleanExit();
+}
+
+// An idle host sleeps: over some seconds with the pointer away from the menu it hardly
+// wakes; resting on a header (the leave watch's 1 ms timer and the tool tip's timers
+// running) it wakes no more often than the real clock's timer grid (16 ms) allows. Its CPU
+// time stays under 1.5 % of a core in an optimized build; the sanitizers' instrumented
+// build is several times slower, so there the bound only catches a busy loop.
+TEST_F(LiveMenu, IdleHostSleepsUntilTheNextEventOrTick) {
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    constexpr double kCpuLimit = 1.5;
+#else
+    constexpr double kCpuLimit = 15.0;
+#endif
+    StartLive("live");
+    const std::string proc = "/proc/" + std::to_string(live_.Pid());
+    struct Use {
+        double cpuMs = 0;
+        double wakeups = 0;
+    };
+    auto now = [&] {
+        Use use;
+        // /proc/PID/stat: after the command's closing parenthesis come the state (field 3)
+        // ... utime (14) and stime (15), in clock ticks.
+        const std::string stat = testsupport::ReadFileBytes(proc + "/stat");
+        std::istringstream in(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        double ticks = 0;
+        for (int n = 3; n <= 15 && in >> field; ++n)
+            if (n >= 14) ticks += std::stod(field);
+        use.cpuMs = ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+        // Every sleep that ends is a voluntary context switch.
+        const std::string status = testsupport::ReadFileBytes(proc + "/status");
+        const size_t at = status.find("\nvoluntary_ctxt_switches:");
+        if (at != std::string::npos) use.wakeups = std::stod(status.substr(at + 26));
+        return use;
+    };
+    struct Idle {
+        double cpuPercent, wakeupsPerSecond;
+    };
+    auto measure = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // settle
+        const Use start = now();
+        const auto t0 = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+        const Use end = now();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
+        return Idle{100.0 * (end.cpuMs - start.cpuMs) / ms,
+                    (end.wakeups - start.wakeups) * 1000.0 / ms};
+    };
+    ASSERT_TRUE(Move(600, 600));
+    const Idle away = measure();
+    ASSERT_TRUE(Move(130, 41));
+    ASSERT_TRUE(Logged("GroupEnter tasks"));
+    const Idle resting = measure();
+    std::printf("idle: pointer away %.2f %% CPU, %.1f wake-ups/s; resting on a header %.2f %% "
+                "CPU, %.1f wake-ups/s\n",
+                away.cpuPercent, away.wakeupsPerSecond, resting.cpuPercent,
+                resting.wakeupsPerSecond);
+    EXPECT_LT(away.wakeupsPerSecond, 5.0);
+    EXPECT_LT(resting.wakeupsPerSecond, 1000.0 / 16 + 5);
+    EXPECT_LT(away.cpuPercent, kCpuLimit);
+    EXPECT_LT(resting.cpuPercent, kCpuLimit);
+    CloseAndExpectCleanExit();
 }
 
 TEST(DisplayOption, WithoutADisplayTheHostSaysSoAndExitsWith2) {

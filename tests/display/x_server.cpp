@@ -166,22 +166,89 @@ plat::Surface XServer::Capture(const plat::RECT& rect) const {
     return out;
 }
 
+namespace {
+
+// A window can go between listing and asking about it: the request then fails, which must
+// not end the test program (Xlib's default handler exits).
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// Calls `visit` with each mapped top-level window (the root's children), bottom first.
+template <class F> void ForEachMapped(Display* display, F visit) {
+    XSetErrorHandler(&IgnoreXError);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable)
+            visit(children[i], a);
+    }
+    XFree(children);
+}
+
+} // namespace
+
 std::vector<plat::RECT> XServer::MappedWindows() const {
     std::vector<plat::RECT> out;
     Display* display = XOpenDisplay(name_.c_str());
     if (!display) return out;
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count; ++i) {
-            XWindowAttributes a;
-            if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable)
-                out.push_back(plat::RECT{a.x, a.y, a.x + a.width, a.y + a.height});
-        }
-        XFree(children);
-    }
+    ForEachMapped(display, [&](Window, const XWindowAttributes& a) {
+        out.push_back(plat::RECT{a.x, a.y, a.x + a.width, a.y + a.height});
+    });
     XCloseDisplay(display);
     return out;
+}
+
+namespace {
+
+// The mapped top-level window titled `title`; 0 when none.
+Window MappedWindowNamed(Display* display, const std::string& title) {
+    Window found = 0;
+    ForEachMapped(display, [&](Window window, const XWindowAttributes&) {
+        // The title's bytes as they stand, whether STRING or UTF8_STRING.
+        XTextProperty name{};
+        if (!found && XGetWMName(display, window, &name) && name.value &&
+            title == std::string(reinterpret_cast<const char*>(name.value), name.nitems))
+            found = window;
+        if (name.value) XFree(name.value);
+    });
+    return found;
+}
+
+} // namespace
+
+bool XServer::Focus(const std::string& title) const {
+    Display* display = XOpenDisplay(name_.c_str());
+    if (!display) return false;
+    Window window = MappedWindowNamed(display, title);
+    if (window) {
+        XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
+
+bool XServer::AskToClose(const std::string& title) const {
+    Display* display = XOpenDisplay(name_.c_str());
+    if (!display) return false;
+    Window window = MappedWindowNamed(display, title);
+    if (window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return window != 0;
 }
 
 Background::~Background() {

@@ -32,6 +32,13 @@ class XServer {
     // The rectangles of the windows mapped on the screen (the root's children), bottom first.
     std::vector<plat::RECT> MappedWindows() const;
 
+    // What a window manager does, there being none on this server: gives the keyboard focus
+    // to the mapped window with that title, or asks it to close as its close box would
+    // (the WM_DELETE_WINDOW message of the window manager's protocol). False when no mapped
+    // window has that title.
+    bool Focus(const std::string& title) const;
+    bool AskToClose(const std::string& title) const;
+
   private:
     void Stop();
     int pid_ = 0;
@@ -51,6 +58,7 @@ class Background {
                const std::string& outPath, const std::string& errPath);
     // Waits up to `ms` for the exit; the exit status, or -1 when it is still running.
     int Wait(int ms);
+    int Pid() const { return pid_; }
 
   private:
     int pid_ = 0;
