@@ -100,10 +100,13 @@ bool XServer::Start(int32_t width, int32_t height, std::string& why) {
         why = "no pipe";
         return false;
     }
-    // Xvfb picks a free display number itself and writes it to descriptor 3.
+    // Xvfb picks a free display number itself and writes it to descriptor 3. It runs under
+    // timeout, so that a test program that dies without stopping it leaves no server behind
+    // for long (timeout passes the stop signal on).
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    pid_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"}, {},
-                 "/dev/null", "/dev/null", fds[1]);
+    pid_ = Spawn({"timeout", "--kill-after=5", "600", "Xvfb", "-displayfd", "3", "-screen", "0",
+                  screen, "-nolisten", "tcp"},
+                 {}, "/dev/null", "/dev/null", fds[1]);
     close(fds[1]);
     if (!pid_) {
         close(fds[0]);
@@ -179,8 +182,7 @@ template <class F> void ForEachMapped(Display* display, F visit) {
     XSetErrorHandler(&IgnoreXError);
     Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return;
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes a;
         if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable)
