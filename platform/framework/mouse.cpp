@@ -32,15 +32,15 @@ int16_t ShiftState(WPARAM w) {
     int16_t s = 0;
     if (w & MK_SHIFT) s |= vbShiftMask;
     if (w & MK_CONTROL) s |= vbCtrlMask;
-    if ((GetAsyncKeyState(VK_MENU) & 0x8000)) s |= vbAltMask;
+    if ((GetKeyState(VK_MENU) & 0x8000)) s |= vbAltMask;
     return s;
 }
 
 int16_t KeyShiftState() {
     int16_t s = 0;
-    if ((GetAsyncKeyState(VK_SHIFT) & 0x8000)) s |= vbShiftMask;
-    if ((GetAsyncKeyState(VK_CONTROL) & 0x8000)) s |= vbCtrlMask;
-    if ((GetAsyncKeyState(VK_MENU) & 0x8000)) s |= vbAltMask;
+    if ((GetKeyState(VK_SHIFT) & 0x8000)) s |= vbShiftMask;
+    if ((GetKeyState(VK_CONTROL) & 0x8000)) s |= vbCtrlMask;
+    if ((GetKeyState(VK_MENU) & 0x8000)) s |= vbAltMask;
     return s;
 }
 

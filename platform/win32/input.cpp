@@ -8,6 +8,7 @@
 #include "win32/window_proc.h"
 
 #include <array>
+#include <bitset>
 #include <utility>
 
 namespace plat {
@@ -23,6 +24,9 @@ struct InputState {
     HWND capture = 0;
     HWND focus = 0;
     std::array<KeyState, 256> keys{};
+    // The keys and buttons that were down when the input message being delivered (the
+    // latest one) was injected: what GetKeyState reads.
+    std::bitset<256> messageKeys;
 };
 
 thread_local InputState input;
@@ -37,6 +41,13 @@ void SetKey(int32_t vk, bool down) {
         if (down) k->pressedSinceQuery = true;
         k->down = down;
     }
+}
+
+std::bitset<256> DownKeys() {
+    std::bitset<256> down;
+    for (size_t vk = 0; vk < input.keys.size(); ++vk)
+        down[vk] = input.keys[vk].down;
+    return down;
 }
 
 WPARAM MouseKeyState() {
@@ -64,7 +75,9 @@ HWND MouseTarget(POINT screen) {
 void QueueMouse(UINT msg, int32_t wheelDelta = 0) {
     POINT at = input.cursor;
     WPARAM mk = MouseKeyState();
+    const std::bitset<256> keys = DownKeys();
     detail::QueueInput([=] {
+        input.messageKeys = keys;
         HWND target = MouseTarget(at);
         if (!target) return;
         if (msg == WM_MOUSEWHEEL) {
@@ -96,7 +109,9 @@ UINT ButtonMessage(MouseButton b, bool down) {
 }
 
 void QueueKey(UINT msg, WPARAM wParam, LPARAM lParam) {
+    const std::bitset<256> keys = DownKeys();
     detail::QueueInput([=] {
+        input.messageKeys = keys;
         HWND target = input.focus;
         if (detail::Find(target) && EnabledChain(target)) SendMessageA(target, msg, wParam, lParam);
     });
@@ -184,6 +199,11 @@ HWND SetFocus(HWND hwnd) {
 }
 
 HWND GetFocus() { return detail::Find(input.focus) ? input.focus : 0; }
+
+int16_t GetKeyState(int32_t vk) {
+    if (vk < 0 || vk > 255) return 0;
+    return static_cast<int16_t>(input.messageKeys[size_t(vk)] ? 0x8000u : 0u);
+}
 
 int16_t GetAsyncKeyState(int32_t vk) {
     KeyState* k = Key(vk);

@@ -48,6 +48,10 @@ HWND GetFocus();
 // query of the same key (the query clears it). VK_LBUTTON, VK_RBUTTON, VK_MBUTTON for the
 // mouse buttons.
 int16_t GetAsyncKeyState(int32_t vk);
+// Bit 0x8000: the key or button was down when the input message being handled (the latest
+// one delivered) was injected, whatever happened since; input queued together is thus seen
+// in the state of its own moment. The shift state of key and mouse events reads this.
+int16_t GetKeyState(int32_t vk);
 
 // The picture of a custom pointer shape: 0x00BBGGRR pixels, row by row, an alpha plane (one
 // byte per pixel, 0 transparent; empty when opaque) and the hot spot.

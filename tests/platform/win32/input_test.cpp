@@ -136,6 +136,39 @@ TEST_F(Input, KeysGoToTheFocusWindow) {
     EXPECT_EQ(GetFocus(), 0);
 }
 
+// What the child's procedure reads with GetKeyState(VK_SHIFT) while it handles each key
+// and press message.
+thread_local std::vector<std::pair<UINT, bool>> tShiftSeen;
+thread_local LONG tChildProc = 0;
+LRESULT ShiftWatcher(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_KEYDOWN || msg == WM_KEYUP || msg == WM_LBUTTONDOWN)
+        tShiftSeen.push_back({msg, (GetKeyState(VK_SHIFT) & 0x8000) != 0});
+    return CallWindowProcA(tChildProc, hwnd, msg, wParam, lParam);
+}
+
+// Input queued together (as a display hands on a burst of real events) is delivered later;
+// each message is seen in the key state of its own moment, not in the state after the burst.
+TEST_F(Input, KeyStateIsThatOfTheMessageBeingHandled) {
+    tShiftSeen.clear();
+    tChildProc = SetWindowLongA(child, GWL_WNDPROC, ProcCookie(&ShiftWatcher));
+    SetFocus(child);
+    InjectMouseMove(120, 120);
+    InjectKeyDown(VK_SHIFT);
+    InjectKeyDown('A');
+    InjectMouseDown(MouseButton::Left);
+    InjectKeyUp(VK_SHIFT);
+    InjectKeyUp('A');
+    InjectMouseUp(MouseButton::Left);
+    DoEvents();
+    const std::vector<std::pair<UINT, bool>> expected{{WM_KEYDOWN, true},  {WM_KEYDOWN, true},
+                                                      {WM_LBUTTONDOWN, true}, {WM_KEYUP, false},
+                                                      {WM_KEYUP, false}};
+    EXPECT_EQ(tShiftSeen, expected);
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(GetKeyState(-1), 0);
+    EXPECT_EQ(GetKeyState(256), 0);
+}
+
 TEST_F(Input, AsyncKeyStateReportsDownNowAndPressedSinceTheLastQuery) {
     struct Step {
         const char* what;
