@@ -143,7 +143,11 @@ int32_t VirtualKeyOf(SDL_Keycode key) {
     return 0;
 }
 
-uint32_t ControlCharOf(SDL_Keycode key) {
+uint32_t ControlCharOf(SDL_Keycode key, uint16_t mod) {
+    // With Ctrl alone a letter types its control code; SDL gives no text for it. With Alt
+    // as well (AltGr) the layout's character comes as text input.
+    if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT) && key >= SDLK_a && key <= SDLK_z)
+        return uint32_t(key - SDLK_a + 1);
     switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -192,7 +196,8 @@ void HandleEvent(const SDL_Event& event) {
                 InjectKeyUp(vk);
         }
         if (event.type == SDL_KEYDOWN)
-            if (uint32_t c = ControlCharOf(event.key.keysym.sym)) InjectChar(c);
+            if (uint32_t c = ControlCharOf(event.key.keysym.sym, event.key.keysym.mod))
+                InjectChar(c);
         break;
     case SDL_TEXTINPUT:
         if (WindowOfId(event.text.windowID)) Text(event.text.text);

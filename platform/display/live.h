@@ -43,8 +43,9 @@ void PollEvents();
 // The virtual-key code of a real key; 0 for keys without one.
 int32_t VirtualKeyOf(SDL_Keycode key);
 // The control character a key types besides its key messages (Return, Backspace, Tab,
-// Escape); 0 for the others, whose text comes as text input.
-uint32_t ControlCharOf(SDL_Keycode key);
+// Escape, and a letter held with Ctrl but not Alt: Ctrl+A 1 ... Ctrl+Z 26); 0 for the
+// others, whose text comes as text input.
+uint32_t ControlCharOf(SDL_Keycode key, uint16_t mod = KMOD_NONE);
 
 // Wheel turns in units of WHEEL_DELTA per notch: fractions of a notch add up, and a step is
 // given whenever the sum reaches a whole unit.

@@ -285,6 +285,8 @@ TEST_F(LiveMenu, RealKeysReachTheFocusedControl) {
         {{"key", "F5"}, {"KeyDown 116 0", "KeyUp 116 0"}},
         {{"key", "comma"}, {"KeyDown 188 0", "KeyPress 44", "KeyUp 188 0"}},
         {{"key", "BackSpace"}, {"KeyDown 8 0", "KeyPress 8", "KeyUp 8 0"}},
+        {{"keydown", "ctrl", "key", "a", "keyup", "ctrl"},
+         {"KeyDown 17 2", "KeyDown 65 2", "KeyPress 1", "KeyUp 65 2", "KeyUp 17 0"}},
     };
     for (const auto& c : cases) {
         const size_t before = Read("log.txt").size();

@@ -55,18 +55,36 @@ TEST(VirtualKey, RealKeysGiveTheirVirtualKeyCodes) {
         EXPECT_EQ(VirtualKeyOf(c.key), c.vk) << SDL_GetKeyName(c.key) << " (" << c.key << ")";
 }
 
-// The control keys type their character besides their key messages; every other key's
-// text comes as text input, never twice.
-TEST(ControlChar, OnlyTheControlKeysTypeACharacter) {
+// The control keys type their character besides their key messages, and so does a letter
+// held with Ctrl alone (Ctrl+A is 1 ... Ctrl+Z is 26), for which no text input comes; every
+// other key's text comes as text input, never twice.
+TEST(ControlChar, OnlyTheControlKeysAndCtrlLettersTypeACharacter) {
     const struct {
         SDL_Keycode key;
+        uint16_t mod;
         uint32_t c;
-    } cases[] = {{SDLK_RETURN, '\r'}, {SDLK_KP_ENTER, '\r'}, {SDLK_BACKSPACE, '\b'},
-                 {SDLK_TAB, '\t'},    {SDLK_ESCAPE, 0x1B},   {SDLK_a, 0},
-                 {SDLK_SPACE, 0},     {SDLK_DELETE, 0},      {SDLK_KP_1, 0},
-                 {SDLK_LSHIFT, 0},    {SDLK_F1, 0},          {SDLK_UNKNOWN, 0}};
+    } cases[] = {
+        {SDLK_RETURN, KMOD_NONE, '\r'},
+        {SDLK_KP_ENTER, KMOD_NONE, '\r'},
+        {SDLK_BACKSPACE, KMOD_NONE, '\b'},
+        {SDLK_TAB, KMOD_NONE, '\t'},
+        {SDLK_ESCAPE, KMOD_NONE, 0x1B},
+        {SDLK_a, KMOD_NONE, 0},
+        {SDLK_SPACE, KMOD_NONE, 0},
+        {SDLK_DELETE, KMOD_NONE, 0},
+        {SDLK_KP_1, KMOD_NONE, 0},
+        {SDLK_LSHIFT, KMOD_NONE, 0},
+        {SDLK_F1, KMOD_NONE, 0},
+        {SDLK_UNKNOWN, KMOD_NONE, 0},
+        {SDLK_a, KMOD_LCTRL, 1},
+        {SDLK_z, KMOD_RCTRL, 26},
+        {SDLK_c, KMOD_LCTRL | KMOD_LSHIFT, 3},
+        {SDLK_q, KMOD_LCTRL | KMOD_RALT, 0}, // AltGr: the layout's character comes as text
+        {SDLK_1, KMOD_LCTRL, 0},
+        {SDLK_RETURN, KMOD_LCTRL, '\r'},
+    };
     for (const auto& c : cases)
-        EXPECT_EQ(ControlCharOf(c.key), c.c) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(ControlCharOf(c.key, c.mod), c.c) << SDL_GetKeyName(c.key) << " mod " << c.mod;
 }
 
 // Each row: the notches a device reports, one after the other, and the wheel units that
