@@ -281,7 +281,16 @@ TEST_F(SpEvTest, ActiveThemeFollowsTheColourSchemeOnWindowsXpOnly) {
         s.colorName = color;
         return std::optional<VisualStyle>(s);
     };
-    const WindowsVersion xp{5, 1, 2600, VER_PLATFORM_WIN32_NT, ""};
+    auto version = [](DWORD major, DWORD minor, DWORD build, DWORD platformId) {
+        WindowsVersion v;
+        v.major = major;
+        v.minor = minor;
+        v.build = build;
+        v.platformId = platformId;
+        v.servicePack.clear();
+        return v;
+    };
+    const WindowsVersion xp = version(5, 1, 2600, VER_PLATFORM_WIN32_NT);
     struct Case {
         WindowsVersion version;
         std::optional<VisualStyle> style;
@@ -293,12 +302,12 @@ TEST_F(SpEvTest, ActiveThemeFollowsTheColourSchemeOnWindowsXpOnly) {
         {xp, style("normalcolor"), tavrin::styleClassic}, // compared with case
         {xp, style("Royale"), tavrin::styleClassic},
         {xp, std::nullopt, tavrin::styleClassic}, // the classic look
-        {{5, 2, 3790, 2, ""}, style("Metallic"), tavrin::styleSilver},
-        {{6, 1, 7601, 2, ""}, style("NormalColor"), tavrin::styleBlue},
-        {{5, 0, 2195, 2, ""}, style("NormalColor"), tavrin::styleClassic}, // Windows 2000
-        {{6, 0, 6002, 2, ""}, style("NormalColor"), tavrin::styleClassic}, // Vista
-        {{10, 0, 19045, 2, ""}, style("NormalColor"), tavrin::styleClassic},
-        {{5, 1, 2600, VER_PLATFORM_WIN32_WINDOWS, ""}, style("NormalColor"), tavrin::styleClassic},
+        {version(5, 2, 3790, 2), style("Metallic"), tavrin::styleSilver},
+        {version(6, 1, 7601, 2), style("NormalColor"), tavrin::styleBlue},
+        {version(5, 0, 2195, 2), style("NormalColor"), tavrin::styleClassic}, // Windows 2000
+        {version(6, 0, 6002, 2), style("NormalColor"), tavrin::styleClassic}, // Vista
+        {version(10, 0, 19045, 2), style("NormalColor"), tavrin::styleClassic},
+        {version(5, 1, 2600, VER_PLATFORM_WIN32_WINDOWS), style("NormalColor"), tavrin::styleClassic},
     };
     for (const Case& c : cases) {
         SetWindowsVersion(c.version);
