@@ -299,8 +299,11 @@ TEST(Binding, MistakesAreLoudAtStartUp) {
     };
     for (const auto& c : cases)
         EXPECT_THROW(c.bind(), std::logic_error) << c.what;
-    EXPECT_NO_THROW(DispatchTable<Small>(Bind<Small>(SmallInfo())
+    EXPECT_NO_THROW({
+        const DispatchTable<Small> table(Bind<Small>(SmallInfo())
                                              .Get("Value", &Small::Value)
                                              .Put("Value", &Small::SetValue)
-                                             .Method("Run", &Small::Run)));
+                                             .Method("Run", &Small::Run));
+        (void)table;
+    });
 }
