@@ -28,7 +28,7 @@ constexpr std::string_view kHelpProgram = "TavrinHelp.exe";
 constexpr std::string_view kLicenceType = "LIC";
 constexpr int32_t kLicenceId = 101;
 constexpr std::string_view kLicenceFile = "C:\\Tavrin-Komponentenlizenz";
-constexpr std::string_view kEditor = "notepad.exe";
+constexpr std::string_view kEditor = "notepad.exe "; // the file path follows
 constexpr int16_t kKeyF1 = 112;
 constexpr int32_t kShowMaximized = 3;
 constexpr int32_t kShowNormal = 1;
@@ -194,9 +194,11 @@ void TavrinAbout::lblLizenz_Click() {
     } catch (const plat::VbError&) {
         return; // no licence text, or it cannot be written: nothing to show
     }
+    // Through the shell, so that the start is recorded (and only recorded where the shell
+    // starts nothing); the path is quoted so that it stays one argument whatever it holds.
     int32_t editor = 0;
     try {
-        editor = plat::StartProgram({std::string(kEditor), path});
+        editor = plat::Shell(std::string(kEditor) + plat::QuoteCommandLineArgument(path), kShowNormal);
     } catch (const plat::VbError&) {
         // No editor: the file goes again at once.
     }

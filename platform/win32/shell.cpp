@@ -158,6 +158,25 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
     return out;
 }
 
+std::string QuoteCommandLineArgument(std::string_view argument) {
+    if (!argument.empty() && argument.find_first_of(" \t\"") == std::string_view::npos)
+        return std::string(argument);
+    std::string out = "\"";
+    size_t slashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++slashes;
+        } else {
+            // Backslashes before a quote are doubled, and the quote gets one of its own.
+            if (c == '"') out.append(slashes + 1, '\\');
+            slashes = 0;
+        }
+        out.push_back(c);
+    }
+    out.append(slashes, '\\'); // so that the closing quote is not escaped
+    return out + '"';
+}
+
 int32_t StartProgram(const std::vector<std::string>& args, const std::string& directory) {
     if (args.empty() || args[0].empty()) Raise(err::InvalidCall);
     int32_t pid = Spawn(args, directory);

@@ -19,6 +19,11 @@ namespace plat {
 // backslashes and a literal quote; other backslashes stand as they are.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
+// One argument written for a command line so that SplitCommandLine gives it back unchanged:
+// as it stands when it has no blank, tab or quote and is not empty, otherwise in quotes,
+// with backslashes before a quote (and before the closing one) doubled.
+std::string QuoteCommandLineArgument(std::string_view argument);
+
 // Starts a program from a command line (its first word is the program, found on PATH when
 // it names no folder; NativePath applies) and returns its process id. The window style is
 // accepted and ignored (no windows are shown here). Raises 53 when the program is missing,

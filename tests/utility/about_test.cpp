@@ -377,6 +377,30 @@ TEST_F(AboutTest, LicenceTextGoesToAPrivateNewFileThatGoesWhenTheEditorEnds) {
     EXPECT_FALSE(std::filesystem::exists(file.parent_path())) << "its folder as well";
 }
 
+// Where the shell only records, the editor's start is recorded like every other launch and
+// nothing runs; the file goes at once.
+TEST_F(AboutTest, LicenceEditorIsALaunchOfTheShell) {
+    TavrinAbout& a = about();
+    a.SetTag("lic");
+    a.Show();
+    AddResource(tavrin::App()->Instance(), "LIC", 101, {'L', 'i', 'z'});
+    plat::ClearShellLaunches();
+    plat::SetShellStartsPrograms(false);
+    a.lblLizenz_Click();
+    plat::SetShellStartsPrograms(true);
+    RemoveResource(tavrin::App()->Instance(), "LIC", 101);
+    const std::vector<plat::ShellLaunch> launches = plat::ShellLaunches();
+    plat::ClearShellLaunches();
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(launches[0].show, 1);
+    const std::vector<std::string> args = plat::SplitCommandLine(launches[0].file);
+    ASSERT_EQ(args.size(), 2u) << launches[0].file;
+    EXPECT_EQ(args[0], "notepad.exe");
+    const std::filesystem::path file = args[1];
+    EXPECT_EQ(file.filename(), "Tavrin-Komponentenlizenz");
+    EXPECT_FALSE(std::filesystem::exists(file.parent_path())) << "no editor: file and folder go at once";
+}
+
 TEST_F(AboutTest, CreatedByProgIdItIsTheThreadsDefaultInstanceShownModally) {
     Ref<Object> created = CreateObject(tavrin::kAboutProgId);
     EXPECT_EQ(created.get(), &about());

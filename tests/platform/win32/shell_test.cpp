@@ -85,6 +85,16 @@ TEST_F(ShellTest, CommandLinesSplitAsThePlatformsProgramsSplitThem) {
     for (const Case& c : cases) EXPECT_EQ(SplitCommandLine(c.line), c.args) << c.line;
 }
 
+TEST_F(ShellTest, QuotedArgumentsSplitBackUnchanged) {
+    for (const char* arg : {"plain", "", "with space", "tab\there", "a\"b", "\"", "trail\\",
+                            "two words\\", "a\\\"b c", "a\\b\\\\c", "\\\\\"", "'single' x"}) {
+        const std::string line = "notepad.exe " + QuoteCommandLineArgument(arg);
+        EXPECT_EQ(SplitCommandLine(line), (std::vector<std::string>{"notepad.exe", arg})) << line;
+    }
+    EXPECT_EQ(QuoteCommandLineArgument("/tmp/x/Tavrin-Komponentenlizenz"), "/tmp/x/Tavrin-Komponentenlizenz");
+    EXPECT_EQ(QuoteCommandLineArgument("a b"), "\"a b\"");
+}
+
 TEST_F(ShellTest, MissingProgramsFailWithoutACrash) {
     auto errorOf = [](const std::string& line) {
         try {
