@@ -164,7 +164,17 @@ void InjectKeyUp(int32_t vk) {
     QueueKey(WM_KEYUP, WPARAM(vk), LPARAM(0xC0000001u));
 }
 
-void InjectChar(uint32_t code) { QueueKey(WM_CHAR, code, 1); }
+void InjectChar(uint32_t code) {
+    if (code <= 0xFFFF) {
+        QueueKey(WM_CHAR, code, 1);
+        return;
+    }
+    // Beyond the 16 bits a character message (and a control's KeyAscii) holds: its UTF-16
+    // surrogate pair, one message each, as the platform's own text input delivers it.
+    code -= 0x10000;
+    QueueKey(WM_CHAR, 0xD800 + ((code >> 10) & 0x3FF), 1);
+    QueueKey(WM_CHAR, 0xDC00 + (code & 0x3FF), 1);
+}
 
 HWND SetCapture(HWND hwnd) {
     if (!detail::Find(hwnd)) return 0;

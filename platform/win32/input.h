@@ -30,7 +30,8 @@ void InjectMouseUp(MouseButton button);
 void InjectMouseWheel(int32_t delta); // WHEEL_DELTA (120) per notch, positive away from the user
 void InjectKeyDown(int32_t vk);       // WM_KEYDOWN, wParam = vk
 void InjectKeyUp(int32_t vk);         // WM_KEYUP
-void InjectChar(uint32_t code);       // WM_CHAR, wParam = the character's code point
+void InjectChar(uint32_t code);       // WM_CHAR, wParam = the character's code point (above
+                                     // U+FFFF: two, its UTF-16 surrogates)
 
 // All mouse messages go to hwnd until released, wherever the pointer is. Returns the window
 // that held the capture before (it gets WM_CAPTURECHANGED); 0 for an invalid window.

@@ -142,6 +142,11 @@ TEST_F(SideMenuHost, EventsAreRecordedAndHandled) {
         host.ClearEvents()
         host.KeyPress("b")
         assert(seen == 97 and #host.Events() == 1)
+        -- Beyond ASCII: the UTF-16 code in 16 bits, a pair of surrogates beyond U+FFFF.
+        local codes = {}
+        host.On(menu, "KeyPress", function(key) codes[#codes + 1] = key end)
+        for _, c in ipairs{"ä", "€", "\u{FFFF}", "\u{1F600}"} do host.KeyPress(c) end
+        assert(table.concat(codes, " ") == "228 8364 -1 -10179 -8704", table.concat(codes, " "))
     )lua");
     EXPECT_EQ(r.out, "KeyDown(65,0)\nKeyPress(97)\nKeyUp(65,0)\n");
 }

@@ -122,13 +122,18 @@ TEST_F(Input, KeysGoToTheFocusWindow) {
     DoEvents();
     SetFocus(child);
     InjectKeyDown(VK_RETURN);
-    InjectChar(0x00FC); // ü
+    InjectChar(0x00FC);  // ü
+    InjectChar(0x1F600); // beyond 16 bits: its surrogate pair
+    InjectChar(0xFFFF);
     InjectKeyUp(VK_RETURN);
     DoEvents();
     EXPECT_EQ(FirstDifference(OnlyMessages({WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SETFOCUS}),
                               {{child, WM_SETFOCUS, 0, 0},
                                {child, WM_KEYDOWN, WPARAM(VK_RETURN), 1},
                                {child, WM_CHAR, 0xFC, 1},
+                               {child, WM_CHAR, 0xD83D, 1},
+                               {child, WM_CHAR, 0xDE00, 1},
+                               {child, WM_CHAR, 0xFFFF, 1},
                                {child, WM_KEYUP, WPARAM(VK_RETURN), LPARAM(0xC0000001u)}}),
               "");
     EXPECT_EQ(GetFocus(), child);
