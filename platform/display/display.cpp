@@ -98,6 +98,9 @@ bool Open(std::string* why) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // SIGINT and SIGTERM keep ending the program: SDL would turn them into a quit event,
+    // and the platform has no such message, so Ctrl+C, kill and timeout did nothing.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The pictures are composed in memory: the window system's own framebuffer shows them.
     // (Without this SDL probes OpenGL with a hidden test window first, loading and

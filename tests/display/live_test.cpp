@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <sstream>
 #include <thread>
@@ -366,6 +367,15 @@ TEST_F(LiveMenu, ClosingAFormsWindowUnloadsTheForm) {
     EXPECT_EQ(live_.Wait(0), -1) << "the host ended with a form still open";
     EXPECT_EQ(Read("log.txt").find("done"), std::string::npos);
     CloseAndExpectCleanExit();
+}
+
+// Ctrl+C in a terminal, kill and timeout end the live host as they end other programs.
+TEST_F(LiveMenu, InterruptAndTerminateEndTheLiveHost) {
+    for (int sig : {SIGINT, SIGTERM}) {
+        StartLive("live");
+        ASSERT_EQ(kill(live_.Pid(), sig), 0);
+        EXPECT_EQ(live_.Wait(10000), 128 + sig) << "signal " << sig << "\n" << Read("live-err.txt");
+    }
 }
 
 // An idle host sleeps: over some seconds with the pointer away from the menu it hardly

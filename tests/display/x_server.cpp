@@ -259,6 +259,8 @@ Background::~Background() {
 
 bool Background::Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                        const std::string& outPath, const std::string& errPath) {
+    if (status_ < 0) EndProcess(pid_); // a handle started again ends what it ran before
+    status_ = -1;
     pid_ = Spawn(argv, env, outPath, errPath);
     return pid_ != 0;
 }
