@@ -1,6 +1,7 @@
 #include "framework/msg_box.h"
 
 #include "automation/error.h"
+#include "win32/records.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -71,8 +72,7 @@ int32_t ShowMsgBox(std::string_view text, int32_t style, std::string_view title)
         Raise(err::InvalidCall,
               "The message box was answered with " + std::to_string(record.answer) +
                   ", which is none of its buttons");
-    if (tRecords.size() == kMaxMsgBoxRecords) tRecords.pop_front();
-    tRecords.push_back(std::move(record));
+    KeepNewest(tRecords, std::move(record), kMaxMsgBoxRecords);
     return tRecords.back().answer;
 }
 

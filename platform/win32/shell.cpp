@@ -4,6 +4,7 @@
 
 #include "automation/error.h"
 #include "win32/path.h"
+#include "win32/records.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,8 +28,8 @@ std::string& Opener() {
     static std::string opener = "xdg-open";
     return opener;
 }
-std::vector<ShellLaunch>& Launches() {
-    static std::vector<ShellLaunch> launches;
+std::deque<ShellLaunch>& Launches() {
+    static std::deque<ShellLaunch> launches;
     return launches;
 }
 bool& StartsPrograms() {
@@ -38,7 +39,7 @@ bool& StartsPrograms() {
 // Records the call; false when nothing is to be started.
 bool Record(ShellLaunch launch) {
     std::lock_guard lock(shellMutex);
-    Launches().push_back(std::move(launch));
+    KeepNewest(Launches(), std::move(launch), kMaxShellLaunches);
     return StartsPrograms();
 }
 const char* OrEmpty(const char* text) { return text ? text : ""; }
@@ -244,7 +245,7 @@ HINSTANCE ShellExecuteA(HWND, const char* operation, const char* file, const cha
 
 std::vector<ShellLaunch> ShellLaunches() {
     std::lock_guard lock(shellMutex);
-    return Launches();
+    return {Launches().begin(), Launches().end()};
 }
 
 void ClearShellLaunches() {

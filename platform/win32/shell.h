@@ -6,6 +6,7 @@
 
 #include "win32/types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,7 +55,9 @@ struct ShellLaunch {
     bool operator==(const ShellLaunch&) const = default;
 };
 // Every call of ShellExecuteA (with operation "open" or none) and of Shell in this
-// process since the last clear, oldest first.
+// process since the last clear, oldest first; the oldest are dropped beyond
+// kMaxShellLaunches, so that a long run keeps bounded memory.
+inline constexpr size_t kMaxShellLaunches = 1000;
 std::vector<ShellLaunch> ShellLaunches();
 void ClearShellLaunches();
 // Whether the shell starts what it is asked to (the default). When not, calls are only

@@ -4,6 +4,7 @@
 
 #include "automation/error.h"
 #include "win32/path.h"
+#include "win32/records.h"
 #include "win32/shell.h"
 
 #include <csignal>
@@ -17,7 +18,7 @@ namespace plat {
 namespace {
 
 std::mutex soundMutex;
-std::vector<SoundRequest> requests;
+std::deque<SoundRequest> requests;
 std::optional<std::string> configuredPlayer; // set: SetSoundPlayer decided
 int32_t playing = 0;                         // the player process of the sound playing
 
@@ -51,13 +52,13 @@ BOOL sndPlaySoundA(const char* soundName, UINT flags) {
     SoundRequest request{soundName ? soundName : "", flags, false, false};
     StopPlaying();
     if (request.name.empty()) {
-        requests.push_back(request);
+        KeepNewest(requests, request, kMaxSoundRequests);
         return TRUE_;
     }
     const std::string path = NativePath(request.name);
     if (!IsWaveFile(path)) {
         request.defaultSound = (flags & SND_NODEFAULT) == 0;
-        requests.push_back(request);
+        KeepNewest(requests, request, kMaxSoundRequests);
         return request.defaultSound ? TRUE_ : FALSE_;
     }
     request.played = true;
@@ -71,13 +72,13 @@ BOOL sndPlaySoundA(const char* soundName, UINT flags) {
             request.played = false; // the player is missing: nothing plays
         }
     }
-    requests.push_back(request);
+    KeepNewest(requests, request, kMaxSoundRequests);
     return request.played ? TRUE_ : FALSE_;
 }
 
 std::vector<SoundRequest> SoundRequests() {
     std::lock_guard lock(soundMutex);
-    return requests;
+    return {requests.begin(), requests.end()};
 }
 
 void ClearSoundRequests() {

@@ -10,6 +10,7 @@
 
 #include "win32/types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct SoundRequest {
 // TRUE when a sound went to playback.
 BOOL sndPlaySoundA(const char* soundName, UINT flags);
 
+// The requests in order, oldest first; the oldest are dropped beyond kMaxSoundRequests, so
+// that a long run keeps bounded memory.
+inline constexpr size_t kMaxSoundRequests = 1000;
 std::vector<SoundRequest> SoundRequests();
 void ClearSoundRequests();
 

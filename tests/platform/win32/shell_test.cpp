@@ -158,4 +158,13 @@ TEST_F(ShellTest, EveryOpenAndStartIsRecordedAsPassedAndOnlyRecordedWhenStartsAr
     EXPECT_NE(stat(dump().c_str(), &st), 0) << "nothing was started";
 }
 
+TEST_F(ShellTest, OnlyTheNewestLaunchesAreKept) {
+    SetShellStartsPrograms(false);
+    for (size_t i = 0; i < kMaxShellLaunches + 5; ++i) Shell("prog " + std::to_string(i), 1);
+    const std::vector<ShellLaunch> kept = ShellLaunches();
+    ASSERT_EQ(kept.size(), kMaxShellLaunches);
+    EXPECT_EQ(kept.front().file, "prog 5");
+    EXPECT_EQ(kept.back().file, "prog " + std::to_string(kMaxShellLaunches + 4));
+}
+
 } // namespace

@@ -76,6 +76,16 @@ TEST_F(SoundTest, HeadlessRequestsAreRecordedWithWhatWouldPlay) {
     EXPECT_EQ(SoundRequests(), expected);
 }
 
+TEST_F(SoundTest, OnlyTheNewestRequestsAreKept) {
+    const std::string none = dir / "none.wav";
+    for (size_t i = 0; i < kMaxSoundRequests + 5; ++i)
+        sndPlaySoundA((none + std::to_string(i)).c_str(), SND_ASYNC | SND_NODEFAULT);
+    const std::vector<SoundRequest> kept = SoundRequests();
+    ASSERT_EQ(kept.size(), kMaxSoundRequests);
+    EXPECT_EQ(kept.front().name, none + "5");
+    EXPECT_EQ(kept.back().name, none + std::to_string(kMaxSoundRequests + 4));
+}
+
 TEST_F(SoundTest, ConfiguredPlayerGetsTheFileAsOneArgumentAndTheCallReturnsAtOnce) {
     const std::string dump = ArgDumpPlayer(" -q");
     ASSERT_NE(dump, "");
