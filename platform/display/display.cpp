@@ -49,12 +49,24 @@ class DisplayClock : public RealClock {
     static void AfterWait();
 };
 
+// A modal loop runs inside the handler that showed its dialog, so the requests that wait for
+// no handler to run would wait for the dialog to close: the loop delivers the one of its own
+// window when it is idle.
+class CloseModalWindow : public ModalIdleHook {
+  public:
+    Result OnModalIdle(HWND modal, int64_t) override {
+        return modal != 0 && detail::DeliverCloseRequestOf(modal) ? Result::Acted
+                                                                  : Result::Nothing;
+    }
+};
+
 struct State {
     bool open = false;
     PumpHooks headlessHooks;
     bool syncing = false;
     int32_t pumps = 0; // pumps running now: more than one when a handler pumps
     bool polled = false; // the idle wait has just taken every real event
+    std::unique_ptr<CloseModalWindow> closeModal;
 };
 
 thread_local State tState;
@@ -116,6 +128,8 @@ bool Open(std::string* why) {
     tState.open = true;
     SetClock(std::make_shared<DisplayClock>());
     tState.headlessHooks = SetPumpHooks({&BeforePump, &AfterPump});
+    tState.closeModal = std::make_unique<CloseModalWindow>();
+    AddModalIdleHook(tState.closeModal.get());
     SDL_StartTextInput();
     return true;
 }
@@ -127,6 +141,7 @@ bool IsOpen() {
 void Close() {
     if (!tState.open) return;
     SetPumpHooks(std::move(tState.headlessHooks));
+    RemoveModalIdleHook(tState.closeModal.get());
     detail::DestroyWindows();
     detail::FreeCursors();
     SDL_StopTextInput();

@@ -216,6 +216,14 @@ void DeliverCloseRequests() {
         if (IsWindow(hwnd)) SendMessageA(hwnd, WM_CLOSE, 0, 0);
 }
 
+bool DeliverCloseRequestOf(HWND hwnd) {
+    auto it = std::find(tCloseRequests.begin(), tCloseRequests.end(), hwnd);
+    if (it == tCloseRequests.end()) return false;
+    tCloseRequests.erase(it);
+    if (IsWindow(hwnd)) SendMessageA(hwnd, WM_CLOSE, 0, 0);
+    return true;
+}
+
 void PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event))

@@ -38,6 +38,9 @@ void HandleEvent(const SDL_Event& event);
 // would). The request waits until no handler is running, so that a form never unloads
 // under a control whose handler pumps messages (an animation between its frames).
 void DeliverCloseRequests();
+// The close request of a modal loop's own window, delivered by that loop when it is idle
+// (no handler of the dialog runs then): false when there is none.
+bool DeliverCloseRequestOf(HWND hwnd);
 // Every real event waiting now.
 void PollEvents();
 // The virtual-key code of a real key; 0 for keys without one.

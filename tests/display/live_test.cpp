@@ -56,6 +56,7 @@ for _, name in ipairs{"GroupEnter", "GroupLeave", "GroupDown", "GroupClick", "It
     end)
 end
 host.On(menu, "GroupCollapse", function(index, key) note("GroupCollapse " .. key) end)
+host.On(menu, "GroupExpand", function(index, key) note("GroupExpand " .. key) end)
 for _, name in ipairs{"KeyDown", "KeyUp"} do
     host.On(menu, name, function(code, shift) note(name .. " " .. code .. " " .. shift) end)
 end
@@ -93,6 +94,17 @@ elseif mode == "two" then
         local present = false
         for _, w in ipairs(host.TopWindows()) do present = present or w.Text == "second form" end
         note("second form " .. (present and "present" or "gone"))
+    end)
+elseif mode == "modal" then
+    local dialog = host.Form{Left = 400, Top = 0, Width = 200, Height = 150, Caption = "modal form"}
+    dialog:Hide()
+    local shown = false
+    host.On(menu, "GroupUp", function()
+        if shown then return end
+        shown = true
+        note("modal open")
+        dialog:Show(1)
+        note("modal closed")
     end)
 elseif mode == "msgbox" then
     -- One box per style given, titled "Box 1", "Box 2", ...; each answer is logged.
@@ -366,6 +378,22 @@ TEST_F(LiveMenu, ClosingAFormsWindowUnloadsTheForm) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(live_.Wait(0), -1) << "the host ended with a form still open";
     EXPECT_EQ(Read("log.txt").find("done"), std::string::npos);
+    CloseAndExpectCleanExit();
+}
+
+// A form shown modally from an event handler closes by its window's close box, which ends
+// its modal loop; the form behind it then takes input again.
+TEST_F(LiveMenu, ClosingAModalFormsWindowEndsItsModalLoop) {
+    StartLive("modal");
+    ASSERT_TRUE(Click(130, 41));
+    ASSERT_TRUE(Logged("modal open"));
+    ASSERT_TRUE(WaitFor([&] { return Windows() == 2; })) << Windows();
+    ASSERT_TRUE(x_.AskToClose("modal form"));
+    EXPECT_TRUE(Logged("modal closed"));
+    EXPECT_TRUE(WaitFor([&] { return Windows() == 1; })) << Windows();
+    ASSERT_TRUE(Logged("GroupCollapse tasks")); // the press that showed the form
+    ASSERT_TRUE(Click(130, 41));
+    EXPECT_TRUE(Logged("GroupExpand tasks"));
     CloseAndExpectCleanExit();
 }
 
