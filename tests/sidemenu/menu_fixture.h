@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrin::test {
@@ -40,12 +42,17 @@ inline Ref<plat::StdFont> Font(const char* name, double points) {
 }
 
 // A windowed control of the host as the menu sees it: "hwnd", "Height" (twips) and
-// "Move" (Left, Top, Width in twips, recorded).
+// "Move" (Left, Top, Width in twips, recorded). onHeight, when set, runs once at the next
+// read of Height, as a host's control may run the host's code there.
 class HostedStub : public plat::Object {
 public:
     HostedStub(plat::HWND window, double heightTwips) : window_(window), height_(heightTwips) {
         members_.Property("hwnd", [this] { return Variant(int32_t(window_)); })
-            .Property("Height", [this] { return Variant(height_); })
+            .Property("Height",
+                      [this] {
+                          if (auto step = std::exchange(onHeight, nullptr)) step();
+                          return Variant(height_);
+                      })
             .Method("Move", [this](plat::Args& args) {
                 moves.push_back({plat::CDbl(args.at(0)), plat::CDbl(args.at(1)), plat::CDbl(args.at(2))});
                 return Variant();
@@ -59,6 +66,7 @@ public:
         double left, top, width;
     };
     std::vector<Move> moves;
+    std::function<void()> onHeight;
 
 private:
     plat::HWND window_;
