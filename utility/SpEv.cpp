@@ -159,8 +159,9 @@ cActiveXPTheme SpEv::ActiveXPTheme() {
     });
     plat::HRESULT hr = -1;
     trap(30, [&] {
-        hr = plat::GetCurrentThemeName(fileName.data(), 260, colorName.data(), 255, sizeName.data(),
-                                       255);
+        // The buffers' own sizes: where statement 20 failed they are still empty.
+        hr = plat::GetCurrentThemeName(fileName.data(), int32_t(fileName.size()), colorName.data(),
+                                       int32_t(colorName.size()), sizeName.data(), int32_t(sizeName.size()));
     });
     color = plat::Utf16ToUtf8(colorName);
     trap(40, [&] {
