@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,26 @@ size_t Count(const std::string& text, const std::string& part) {
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
 }
+
+// The tests that use the log of the library's folder hold this while they run: that one
+// file is shared by every test process, and ctest runs them at once.
+class AppFolderLog {
+  public:
+    AppFolderLog() : fd_(open(App()->Folder().c_str(), O_RDONLY | O_DIRECTORY)) {
+        if (fd_ >= 0) flock(fd_, LOCK_EX);
+    }
+    ~AppFolderLog() {
+        if (fd_ >= 0) close(fd_);
+    }
+    AppFolderLog(const AppFolderLog&) = delete;
+    AppFolderLog& operator=(const AppFolderLog&) = delete;
+    std::filesystem::path Path() const {
+        return std::filesystem::path(App()->Folder()) / "TavrinError.txt";
+    }
+
+  private:
+    int fd_;
+};
 
 void Report(int32_t number = 13) {
     ReportError(number, "Type mismatch", "BackColor", 30, "Benutzersteuerelement", "xpSideMenu");
@@ -125,7 +146,8 @@ TEST_F(RuntimeTest, BlankOrMissingFolderWritesNothingAndStillShowsTheBox) {
 }
 
 TEST_F(RuntimeTest, AppFolderWordWritesIntoTheLibraryFolder) {
-    const auto log = std::filesystem::path(App()->Folder()) / "TavrinError.txt";
+    const AppFolderLog lock;
+    const auto log = lock.Path();
     std::filesystem::remove(log);
     SetTavrinValue("ErrorLog", "*app*");
     Report();
@@ -134,7 +156,8 @@ TEST_F(RuntimeTest, AppFolderWordWritesIntoTheLibraryFolder) {
 }
 
 TEST_F(RuntimeTest, AppFolderWordCountsOnlyAsTheExactValue) {
-    const auto log = std::filesystem::path(App()->Folder()) / "TavrinError.txt";
+    const AppFolderLog lock;
+    const auto log = lock.Path();
     std::filesystem::remove(log);
     for (const char* value : {" *app*", "*app* ", " *app* "}) {
         plat::ClearMsgBoxRecords();
