@@ -53,10 +53,21 @@ int Spawn(std::vector<std::string> argv, std::vector<std::string> env, const std
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (passFd >= 0 && passFd != 3) posix_spawn_file_actions_adddup2(&actions, passFd, 3);
+    // Every signal at its default and none blocked, as in a program started from a
+    // terminal, whatever the test run inherited (a job in the background ignores SIGINT).
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
     auto args = Pointers(argv);
     auto envp = Pointers(env);
-    int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    int failed = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return failed ? 0 : pid;
 }
