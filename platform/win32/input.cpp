@@ -236,8 +236,10 @@ int32_t GetWindowCursor(HWND hwnd) {
 }
 
 namespace {
+// The window whose pointer shows: the one that gets the mouse there, so that a disabled
+// window (behind a modal dialog) shows the arrow instead of what it set before.
 HWND PointerOwner() {
-    return detail::Find(input.capture) ? input.capture : WindowFromPoint(input.cursor);
+    return MouseTarget(input.cursor);
 }
 } // namespace
 

@@ -68,7 +68,7 @@ struct CursorPicture {
 // The pointer shape a window asks for (0 the default; a class's windows start with the
 // class's hCursor), with the picture of a custom shape (null for the system's shapes), and
 // the shape shown now: that of the capturing window, else of the window under the pointer;
-// 0 over no window.
+// 0 over no window and over a disabled one.
 void SetWindowCursor(HWND hwnd, int32_t shape, std::shared_ptr<const CursorPicture> picture = {});
 int32_t GetWindowCursor(HWND hwnd);
 int32_t CurrentCursorShape();

@@ -217,4 +217,23 @@ TEST_F(Input, ShownCursorIsThatOfTheWindowUnderThePointerOrTheCapturer) {
     EXPECT_EQ(GetWindowCursor(4711), 0);
 }
 
+// A window that takes no mouse input (itself or an ancestor disabled, as behind a modal
+// dialog) shows the arrow, not the shape it set while it was enabled.
+TEST_F(Input, DisabledWindowShowsTheArrow) {
+    auto picture = std::make_shared<CursorPicture>();
+    picture->width = picture->height = 1;
+    picture->pixels = {0};
+    SetWindowCursor(child, 99, picture);
+    InjectMouseMove(120, 120);
+    ASSERT_EQ(CurrentCursorShape(), 99);
+    for (HWND disabled : {top, child}) {
+        EnableWindow(disabled, FALSE_);
+        EXPECT_EQ(CurrentCursorShape(), 0) << disabled;
+        EXPECT_EQ(CurrentCursorPicture(), nullptr) << disabled;
+        EnableWindow(disabled, TRUE_);
+        EXPECT_EQ(CurrentCursorShape(), 99) << disabled;
+        EXPECT_EQ(CurrentCursorPicture(), picture) << disabled;
+    }
+}
+
 } // namespace
