@@ -67,7 +67,9 @@ void WindowEvent(const SDL_WindowEvent& e) {
     HWND hwnd = WindowOfId(e.windowID);
     switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE:
-        if (hwnd && std::find(tCloseRequests.begin(), tCloseRequests.end(), hwnd) ==
+        // A disabled window (behind a modal dialog) takes no close request, as it takes no
+        // click: it would unload under the dialog, or once the dialog has gone.
+        if (hwnd && IsWindowEnabled(hwnd) && std::find(tCloseRequests.begin(), tCloseRequests.end(), hwnd) ==
                         tCloseRequests.end())
             tCloseRequests.push_back(hwnd);
         break;

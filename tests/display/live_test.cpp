@@ -280,6 +280,24 @@ TEST_F(LiveMenu, ModalAboutBlocksTheMenuUntilItsBackgroundIsClicked) {
     CloseAndExpectCleanExit();
 }
 
+// The form behind a modal dialog is disabled: asking its window to close (its close box)
+// does nothing, neither while the dialog is open nor once it has closed.
+TEST_F(LiveMenu, DisabledFormBehindAModalDialogDoesNotClose) {
+    StartLive("about");
+    ASSERT_TRUE(Logged("about open"));
+    ASSERT_TRUE(WaitFor([&] { return Windows() == 2; })) << Windows();
+    ASSERT_TRUE(x_.AskToClose(kCaption));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(Windows(), 2u) << "the form behind the dialog closed";
+    const plat::RECT about{(kScreenW - 400) / 2, (kScreenH - 230) / 2, (kScreenW + 400) / 2,
+                           (kScreenH + 230) / 2};
+    ASSERT_TRUE(Click(about.left + 20, about.top + 215)); // the dialog's background
+    ASSERT_TRUE(Logged("about closed"));
+    ASSERT_TRUE(Click(130, 131));
+    EXPECT_TRUE(Logged("GroupDown files")) << "the form closed once the dialog had gone";
+    CloseAndExpectCleanExit();
+}
+
 // The real keyboard, once the window has the focus (which a window manager gives on a
 // click): virtual-key codes with the shift state, and the typed characters.
 TEST_F(LiveMenu, RealKeysReachTheFocusedControl) {
