@@ -93,6 +93,10 @@ void AfterPump() {
     tState.syncing = false;
 }
 
+int NoCloseRequest(void*, SDL_Event* event) {
+    return !(event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
 bool Reachable(std::string* why) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const char* x = std::getenv("DISPLAY");
@@ -185,11 +189,13 @@ int32_t ShowMessageBox(const std::string& title, const std::string& text, BoxIco
                            data.data(), nullptr};
     int chosen = -1;
     if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) chosen = escapeButton;
-    // The box was modal: keys, presses and wheel turns given to the other windows while it
-    // was open go nowhere (moves stay, so that hovering follows the pointer).
+    // The box was modal: keys, presses, wheel turns and close requests given to the other
+    // windows while it was open go nowhere (moves stay, so that hovering follows the
+    // pointer, and so do the other window events, which repaint and place the windows).
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEMOTION - 1);
     SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL);
+    SDL_FilterEvents(&NoCloseRequest, nullptr);
     return chosen;
 }
 

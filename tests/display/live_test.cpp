@@ -382,6 +382,21 @@ TEST_F(LiveMenu, MessageBoxesAreRealAndReturnTheButtonChosen) {
     CloseAndExpectCleanExit();
 }
 
+// The form behind a message box takes no close request meanwhile: answering the box does
+// not end the program.
+TEST_F(LiveMenu, FormBehindAMessageBoxDoesNotClose) {
+    StartLive("msgbox", "3,");
+    ASSERT_TRUE(WaitFor([&] { return x_.Focus("Box 1"); })) << Read("live-err.txt");
+    ASSERT_TRUE(x_.AskToClose(kCaption));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(x_.Focus("Box 1"));
+    ASSERT_TRUE(x_.Xdotool({"key", "Return"}));
+    ASSERT_TRUE(Logged("answer 1 6"));
+    ASSERT_TRUE(Click(130, 41));
+    EXPECT_TRUE(Logged("GroupDown tasks")) << "the form closed once the box was answered";
+    CloseAndExpectCleanExit();
+}
+
 // Closing one form's window unloads that form while the other keeps running; closing the
 // last one ends host.Run().
 TEST_F(LiveMenu, ClosingAFormsWindowUnloadsTheForm) {
