@@ -97,6 +97,17 @@ int NoCloseRequest(void*, SDL_Event* event) {
     return !(event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
+// Whether SDL's driver was chosen by the user ($SDL_VIDEODRIVER), who then gets it as it is.
+bool ChosenDriver() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && *driver;
+}
+
+bool RealDriver(const char* name) {
+    const std::string driver = name ? name : "";
+    return driver != "offscreen" && driver != "dummy" && !driver.empty();
+}
+
 bool Reachable(std::string* why) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const char* x = std::getenv("DISPLAY");
@@ -124,6 +135,13 @@ bool Open(std::string* why) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (why) *why = std::string("the display cannot be opened: ") + SDL_GetError();
+        return false;
+    }
+    if (!ChosenDriver() && !RealDriver(SDL_GetCurrentVideoDriver())) {
+        // SDL falls back to drawing off screen when no display answers: nobody could see
+        // or close the windows, and the message loop would run for ever.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (why) *why = "the display cannot be opened: no X11 or Wayland display answers";
         return false;
     }
     SDL_DisplayMode mode;

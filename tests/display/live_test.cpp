@@ -516,5 +516,21 @@ TEST(DisplayOption, WithoutADisplayTheHostSaysSoAndExitsWith2) {
         << testsupport::ReadFileBytes(dir / "err.txt");
 }
 
+// A $DISPLAY that no server answers is no display either: the host says so and exits with 2
+// instead of running the script on no screen (and its message loop for ever).
+TEST(DisplayOption, AnUnreachableDisplayIsNoDisplay) {
+    testsupport::TempDir dir;
+    testsupport::WriteFileBytes(dir / "form.lua", "host.Form{Width = 100, Height = 100}\n");
+    Background run;
+    ASSERT_TRUE(run.Start({TAVRIN_HOST_EXE, "--display", dir / "form.lua"},
+                          {"DISPLAY=:9999", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
+                           "LSAN_OPTIONS=suppressions=" TAVRIN_LSAN_SUPPRESSIONS},
+                          dir / "out.txt", dir / "err.txt"));
+    EXPECT_EQ(run.Wait(30000), 2);
+    EXPECT_NE(testsupport::ReadFileBytes(dir / "err.txt").find("cannot be opened"),
+              std::string::npos)
+        << testsupport::ReadFileBytes(dir / "err.txt");
+}
+
 } // namespace
 } // namespace displaytest
