@@ -28,7 +28,12 @@ if [ "${1:-}" != "--headless" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DI
 fi
 if [ "$live" -eq 1 ]; then
   echo "demo: live windows on the display (close the demo window to end it)"
-  "$host" --display "$root/host/demo.lua" "$out" "$build/demo-icons"
+  status=0
+  "$host" --display "$root/host/demo.lua" "$out" "$build/demo-icons" || status=$?
+  if [ "$status" -eq 2 ]; then
+    echo "demo: the display cannot be used; './scripts/demo.sh --headless' writes the screenshots instead" >&2
+  fi
+  exit "$status"
 else
   echo "demo: no display${1:+ (or --headless)}: writing screenshots to $out"
   "$host" "$root/host/demo.lua" "$out" "$build/demo-icons"
