@@ -41,8 +41,32 @@ void xpSideMenu::GroupAnimation(plat::Variant vGroup, plat::Variant vExpand) {
         jump();
         return;
     }
+    // A press on this group's header during the pumping below starts a newer run, which
+    // takes the group to the end its Expanded then says; this run must not undo that
+    // afterwards. Runs of other groups go on to their own ends.
+    const void* animated = nullptr;
+    IgnoreErrors([&] { animated = GroupAt(vGroup).get(); });
+    const uint64_t run = ++LastAnimationRun_;
+    if (animated) {
+        AnimationRuns& runs = AnimationRuns_[animated];
+        runs.newest = run;
+        ++runs.active;
+    }
+    struct Forget {
+        std::map<const void*, AnimationRuns>& runs;
+        const void* group;
+        ~Forget() {
+            auto it = runs.find(group);
+            if (it != runs.end() && --it->second.active == 0) runs.erase(it);
+        }
+    } forget{AnimationRuns_, animated};
+    auto superseded = [&] {
+        auto it = AnimationRuns_.find(animated);
+        return it != AnimationRuns_.end() && it->second.newest != run;
+    };
     bool switched = false;
     while (trap) {
+        if (superseded()) return;
         int16_t state = 0;
         bool read = false;
         trap(60, [&] {

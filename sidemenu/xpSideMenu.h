@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -262,6 +263,14 @@ public:
 private:
     bool Loading_ = false;
     plat::Ref<plat::Collection> GroupCollection_;
+    // Per group being animated: its newest run (run numbers count up) and how many of its
+    // runs are under way. A run that finds a newer one of its group after pumping ends.
+    struct AnimationRuns {
+        uint64_t newest = 0;
+        int32_t active = 0;
+    };
+    std::map<const void*, AnimationRuns> AnimationRuns_;
+    uint64_t LastAnimationRun_ = 0;
     LiveObject live_;
 };
 

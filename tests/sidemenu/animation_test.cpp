@@ -154,6 +154,48 @@ TEST_F(AnimationTest, AReleaseDuringTheFramesIsHandledBeforeThePressEnds) {
     EXPECT_EQ(menu->MouseState, "");
 }
 
+// A second press while the frames of a first run: it toggles its group and animates it to
+// its end inside the first run's pumping. On another header the first run then goes on
+// to its own end; on the same header the second run has taken the group over, and the
+// first one ends, so that the body ends as Expanded says.
+TEST_F(AnimationTest, APressDuringTheFramesAnimatesItsGroupToTheEnd) {
+    struct Case {
+        int32_t second; // the header pressed during the first run
+        int16_t g1, g2; // ExpandState at the end
+        bool g1Expanded;
+    } cases[] = {{1, 100, 100, true}, {2, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("second press on header " + std::to_string(c.second));
+        group->put_Expanded(true);
+        Group(2)->put_Expanded(true);
+        menu->Redraw();
+        bool pressed = false;
+        // While the host handles the first GroupCollapse, the user clicks again: the
+        // input waits in the queue for the first frame's pumping.
+        site->Events().On("GroupCollapse", [&](plat::Args&) {
+            if (pressed) return;
+            pressed = true;
+            plat::InjectMouseUp(plat::MouseButton::Left);
+            plat::RECT w = Group(c.second)->get_Where();
+            plat::POINT p{(w.left + w.right) / 2, (w.top + w.bottom) / 2};
+            plat::ClientToScreen(menu->hWnd(), &p);
+            plat::InjectMouseMove(p.x, p.y);
+            plat::InjectMouseDown(plat::MouseButton::Left);
+            plat::InjectMouseUp(plat::MouseButton::Left);
+        });
+        MoveToHeader(1);
+        Press();
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(group->get_ExpandState(), c.g1);
+        EXPECT_EQ(Group(2)->get_ExpandState(), c.g2);
+        EXPECT_EQ(group->get_Expanded(), c.g1Expanded);
+        EXPECT_EQ(menu->picGroups(1).Visible(), c.g1 > 0);
+        EXPECT_EQ(Reports(), Rows{});
+        site->Events().On("GroupCollapse", nullptr);
+        MoveToHeader(1);
+    }
+}
+
 TEST_F(AnimationTest, PositionsThatNameNoGroupAnimateNothing) {
     for (int32_t position : {0, 3, -1}) {
         menu->GroupAnimation(position, false);
