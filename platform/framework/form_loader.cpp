@@ -13,6 +13,19 @@ namespace {
     Raise(kInvalidFormFile, "Line " + std::to_string(record.line) + ": " + what);
 }
 
+// Runs a step of loading the record; an error that names no line yet is raised again as a
+// damaged form file naming the record's line and name.
+template <class Step> void AtRecord(const FormRecord& record, Step&& step) {
+    try {
+        step();
+    } catch (const FormFileError&) {
+        throw;
+    } catch (const VbError& e) {
+        if (e.number() == kInvalidFormFile) throw;
+        Fail(record, record.name + ": " + e.description());
+    }
+}
+
 const Variant& ValueOf(const FormRecord& record, const PropertyList::Entry& entry) {
     if (const Variant* v = std::get_if<Variant>(&entry.value)) return *v;
     Fail(record, "the extender property " + entry.name + " holds a control reference");
@@ -99,17 +112,11 @@ void LoadControl(Form& form, const FormRecord& record) {
     if (!control) Fail(record, record.progId + " is no user control");
     PropertyBag bag(record.bag);
     bag.SetControlResolver(ResolverOf(form));
-    Ref<ControlSite> site;
-    try {
-        site = form.AddControl(control, record.name, &bag, record.progId);
+    AtRecord(record, [&] {
+        Ref<ControlSite> site = form.AddControl(control, record.name, &bag, record.progId);
         for (const auto& entry : record.extender.Entries())
             ApplyControlEntry(*site, record, entry);
-    } catch (const FormFileError&) {
-        throw;
-    } catch (const VbError& e) {
-        if (e.number() == kInvalidFormFile) throw;
-        Fail(record, record.name + ": " + e.description());
-    }
+    });
 }
 
 } // namespace
@@ -120,8 +127,10 @@ Ref<Form> LoadForm(const FormRecord& record, std::optional<bool> userMode) {
     form->SetProgId(record.progId);
     form->SetName(record.name);
     try {
-        for (const auto& entry : record.extender.Entries())
-            ApplyFormEntry(*form, record, entry);
+        AtRecord(record, [&] {
+            for (const auto& entry : record.extender.Entries())
+                ApplyFormEntry(*form, record, entry);
+        });
         if (!record.bag.empty()) Fail(record, "the form itself stores no properties");
         form->Load();
         for (const FormRecord& child : record.children)

@@ -38,6 +38,15 @@ class FormLoaderTest : public FrameworkTest {
         return r;
     }
 
+    // The form's own record, its "Begin" on line 2.
+    static FormRecord FormRecordOnLine2() {
+        FormRecord r;
+        r.progId = "Tavrin.Form";
+        r.name = "Form";
+        r.line = 2;
+        return r;
+    }
+
     Rows log;
     Probe* last = nullptr;
     Ref<Form> loaded;
@@ -117,10 +126,7 @@ TEST_F(FormLoaderTest, TheFormsFontAndAFormWithoutFontSurviveTheFormFile) {
 }
 
 TEST_F(FormLoaderTest, AFormRecordWithoutFontGivesANewDefaultFontAndABadFontIsRefused) {
-    FormRecord form;
-    form.progId = "Tavrin.Form";
-    form.name = "Form";
-    form.line = 2;
+    FormRecord form = FormRecordOnLine2();
     loaded = LoadForm(form); // a form file written before forms stored their font
     EXPECT_TRUE(loaded->HasFont());
     EXPECT_EQ(FontAttributes(*loaded->Font()), FontAttributes(StdFont()));
@@ -163,10 +169,7 @@ TEST_F(FormLoaderTest, DamagedFormCreatesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FormRecord form;
-        form.progId = "Tavrin.Form";
-        form.name = "Form";
-        form.line = 2;
+        FormRecord form = FormRecordOnLine2();
         form.children = {ProbeRecord("First", 4), ProbeRecord("Second", 7)};
         c.damage(form);
         log.clear();
@@ -179,6 +182,38 @@ TEST_F(FormLoaderTest, DamagedFormCreatesNothing) {
         EXPECT_TRUE(ChildWindows(0).empty()); // no form window is left behind
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), "Terminate"); // the first control went again
+    }
+}
+
+// A bad value of the form's own entries is a damaged form file naming the form's line, as
+// for its controls, and no control is created.
+TEST_F(FormLoaderTest, ABadValueOfTheFormItselfNamesItsLine) {
+    struct Case {
+        const char* what;
+        const char* name;
+        Variant value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"text for a number", "Width", Variant("wide"), "Line 2: Form: Type mismatch"},
+        {"number out of range", "Left", Variant(1e39), "Line 2: Form: Overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormRecord form = FormRecordOnLine2();
+        form.extender.Set("Font", Variant(MakeRef<StdFont>("Tahoma", 8)));
+        form.extender.Set(c.name, c.value);
+        form.children = {ProbeRecord("First", 4)};
+        log.clear();
+        try {
+            LoadForm(form);
+            ADD_FAILURE() << "loaded";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), kInvalidFormFile);
+            EXPECT_EQ(e.description(), c.message);
+        }
+        EXPECT_TRUE(log.empty()); // no control was created
+        EXPECT_TRUE(ChildWindows(0).empty());
     }
 }
 
