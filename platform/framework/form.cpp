@@ -3,6 +3,7 @@
 #include "automation/class_factory.h"
 #include "automation/error.h"
 #include "framework/first_error.h"
+#include "framework/property_bag.h"
 #include "framework/twips.h"
 #include "framework/user_control.h"
 #include "win32/clock.h"
@@ -211,8 +212,16 @@ bool Form::ContainerUserMode() const {
     return *userMode_;
 }
 
+namespace {
+// A control is known by a name that a form file can hold, so that its form can be saved.
+void RequireControlName(const std::string& name) {
+    if (!IsPropertyName(name)) Raise(err::InvalidCall, "\"" + name + "\" is no valid control name");
+}
+} // namespace
+
 Ref<ControlSite> Form::AddControl(Ref<UserControl> control, std::string name, PropertyBag* stored,
                                   std::string progId) {
+    RequireControlName(name);
     Load();
     if (FindControl(name)) Raise(err::InvalidCall, "A control of that name exists already");
     SiteOptions options;
@@ -228,6 +237,7 @@ Ref<ControlSite> Form::AddControl(Ref<UserControl> control, std::string name, Pr
 }
 
 Ref<ControlSite> Form::AddControl(std::string_view progId, std::string name, PropertyBag* stored) {
+    RequireControlName(name); // before the control is made
     Ref<UserControl> control = RefCast<UserControl>(CreateObject(progId));
     if (!control) Raise(err::TypeMismatch, "The object is no user control");
     return AddControl(std::move(control), std::move(name), stored, std::string(progId));

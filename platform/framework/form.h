@@ -99,6 +99,8 @@ class Form : public Object,
     // nothing: the form offers no ambient properties.
     void SetAmbientUserMode(std::optional<bool> userMode) { userMode_ = userMode; }
     // Sites a control (the form is loaded first when needed); `stored` null: a new one.
+    // Raises 5 for a name that a form file cannot hold (IsPropertyName) or that a sited
+    // control has already.
     Ref<ControlSite> AddControl(Ref<UserControl> control, std::string name,
                                 PropertyBag* stored = nullptr, std::string progId = {});
     Ref<ControlSite> AddControl(std::string_view progId, std::string name,

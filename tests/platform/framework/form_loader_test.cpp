@@ -97,6 +97,26 @@ TEST_F(FormLoaderTest, FormFileRoundTripRestoresEveryControl) {
     EXPECT_EQ(FormatForm(SaveForm(*loaded)), text);
 }
 
+// A control is sited only under a name a form file can hold, so that the form it joins can
+// always be saved; such a name, also beyond ASCII, comes back from the file.
+TEST_F(FormLoaderTest, AControlIsSitedOnlyUnderANameAFormFileCanHold) {
+    Form& f = HostForm();
+    for (const char* bad : {"", "my menu", "1st", "a.b", "x\"y", "tab\t"}) {
+        SCOPED_TRACE(bad);
+        try {
+            f.AddControl("FrameworkTest.Probe", bad);
+            ADD_FAILURE() << "sited";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), err::InvalidCall);
+            EXPECT_EQ(e.description(), "\"" + std::string(bad) + "\" is no valid control name");
+        }
+        EXPECT_TRUE(f.Controls().empty());
+    }
+    f.AddControl("FrameworkTest.Probe", "Menü_2");
+    loaded = LoadForm(ParseForm(FormatForm(SaveForm(f))));
+    EXPECT_TRUE(loaded->FindControl("Menü_2"));
+}
+
 using testsupport::FontAttributes;
 
 TEST_F(FormLoaderTest, TheFormsFontAndAFormWithoutFontSurviveTheFormFile) {
