@@ -112,6 +112,13 @@ void Form::Show(int16_t modal) {
     Ref<Form> keep(this);
     Load();
     if (!hwnd_) return; // Form_Load unloaded the form again
+    // A form shown modally from another modal form's loop was disabled by that loop; it
+    // takes the input now and is disabled again if it is only hidden at the end, until the
+    // outer loop ends.
+    const bool disabledByOuterLoop = modal == vbModal && !IsWindowEnabled(hwnd_);
+    if (disabledByOuterLoop) EnableWindow(hwnd_, TRUE_);
+    // Shown in front of the other windows, as the form that is activated.
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(hwnd_, SW_SHOW);
     SetFocus(hwnd_);
     Form_Activate();
@@ -129,12 +136,14 @@ void Form::Show(int16_t modal) {
     struct Restore {
         Form& form;
         std::vector<HWND>& windows;
+        bool disableAgain;
         ~Restore() {
             --form.modalDepth_;
             for (HWND w : windows)
                 if (IsWindow(w)) EnableWindow(w, TRUE_);
+            if (disableAgain && form.hwnd_) EnableWindow(form.hwnd_, FALSE_);
         }
-    } restore{*this, disabled};
+    } restore{*this, disabled, disabledByOuterLoop};
     if (RunModalLoop([this] { return hwnd_ == 0; }, hwnd_)) return;
     // Nobody can act on the form any more (no input, no timer, a hook gave up): it closes as
     // if dismissed, so that it never stays on screen without being modal; one whose

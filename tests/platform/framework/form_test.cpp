@@ -123,6 +123,62 @@ TEST_F(FormTest, ModalFormTakesInputOthersDoNot) {
     EXPECT_TRUE(IsWindowEnabled(other.hWnd()));
 }
 
+TEST_F(FormTest, AFormShownModallyFromAModalFormTakesInputOnTopAndTheOuterOneWaits) {
+    Form& other = HostForm();
+    // Loaded before the outer dialog, so that its modal loop disables it and it lies below.
+    auto inner = MakeRef<Dialog>();
+    inner->Move(100 * 15, 0, 100 * 15, 100 * 15);
+    inner->Load();
+    inner->Timer1.SetEnabled(false);
+    auto outer = MakeRef<Dialog>();
+    outer->Move(0, 0, 300 * 15, 100 * 15);
+    outer->Timer1.SetEnabled(false);
+    struct Seen {
+        bool innerEnabled = false, outerEnabled = true, otherEnabled = true;
+        HWND top = 0;
+    } seen;
+    bool outerEnabledAfter = false, innerEnabledHidden = true;
+    int step = 0;
+    CurrentVirtualClock()->SetIdleHandler([&] {
+        switch (step++) {
+        case 0: // from the outer dialog's loop; it returns when the inner one has gone
+            inner->cancelUnload = 1;
+            inner->Show(vbModal);
+            outerEnabledAfter = IsWindowEnabled(outer->hWnd());
+            innerEnabledHidden = IsWindowEnabled(inner->hWnd());
+            return true;
+        case 1: // inside the inner loop: a click where both dialogs lie reaches the inner one
+            seen = {IsWindowEnabled(inner->hWnd()) != 0, IsWindowEnabled(outer->hWnd()) != 0,
+                    IsWindowEnabled(other.hWnd()) != 0, ChildWindows(0).front()};
+            InjectMouseMove(150, 50);
+            InjectMouseDown(MouseButton::Left);
+            InjectMouseUp(MouseButton::Left);
+            return true;
+        case 2: // the inner loop gives up; its Form_Unload cancels, so it is hidden
+            return false;
+        case 3:
+            outer->Unload();
+            return true;
+        default:
+            return false;
+        }
+    });
+    outer->Show(vbModal);
+    CurrentVirtualClock()->SetIdleHandler(nullptr);
+    EXPECT_TRUE(seen.innerEnabled);
+    EXPECT_FALSE(seen.outerEnabled);
+    EXPECT_FALSE(seen.otherEnabled);
+    EXPECT_EQ(seen.top, inner->hWnd());
+    EXPECT_EQ(inner->log, (Rows{"Form_Load Tavrin About", "Form_Activate", "Form_Click", "Form_Unload"}));
+    EXPECT_EQ(outer->log, (Rows{"Form_Load Tavrin About", "Form_Activate", "Form_Unload"}));
+    EXPECT_TRUE(outerEnabledAfter);
+    EXPECT_FALSE(innerEnabledHidden); // the outer dialog is still modal
+    EXPECT_TRUE(IsWindowEnabled(inner->hWnd()));
+    EXPECT_TRUE(IsWindowEnabled(other.hWnd()));
+    inner->cancelUnload = 0;
+    inner->Unload();
+}
+
 // A hook that gives up every modal loop it is asked about, noting its window.
 class GiveUp : public ModalIdleHook {
   public:
