@@ -159,6 +159,69 @@ TEST_F(ModalHost, AnErrorInTheHandlerClosesTheDialogAndIsRaisedByTheCallThatShow
     EXPECT_NE(r.err.find("stack traceback"), std::string::npos) << Describe(r);
 }
 
+TEST_F(ModalHost, ErrorTablesKeepTheirNumberAndDescriptionWhereverTheyAreRaised) {
+    RunResult r = runner_.RunScript(kPrelude + std::string(R"lua(
+        local cases = {
+            {"OnModal", function()
+                host.OnModal(function() error({Number = 5, Description = "no answer"}) end)
+                menu:About()
+            end},
+            {"event", function()
+                host.OnModal(nil)
+                host.On(menu, "GroupClick", function() error({Number = 5, Description = "no answer"}) end)
+                host.Click(60, 40)
+            end},
+        }
+        for _, c in ipairs(cases) do
+            local ok, e = pcall(c[2])
+            e = tostring(e)
+            assert(not ok, c[1] .. ": no error")
+            assert(e:find("Run-time error 5: no answer", 1, true), c[1] .. ": " .. e)
+        end
+        print("caught")
+        error({Number = 91, Description = "not set"})
+    )lua"));
+    EXPECT_EQ(r.status, 1) << Describe(r);
+    EXPECT_EQ(r.out, "caught\n") << Describe(r);
+    EXPECT_NE(r.err.find("tavrin-host: Run-time error 91: not set"), std::string::npos) << Describe(r);
+}
+
+TEST_F(ModalHost, AFormShownModallyInsideTheAboutDialogTakesInputAndTheDialogWaits) {
+    Run(R"lua(
+        -- Made before the dialog, so that the dialog's loop disables it.
+        local other = host.Form{Left = 0, Top = 0, Width = 300, Height = 400, Caption = "Other",
+                                FontName = "Tahoma", FontSize = 8}
+        local m2 = other:Add("TavrinSideMenu.xpSideMenu", "m2", 10, 10, 258, 364)
+        m2.Groups:Add("Second", "second")
+        other:Hide()
+        local seen, calls = {}, 0
+        host.OnModal(function(dialog)
+            calls = calls + 1
+            if dialog.Caption == "Other" then
+                local top = host.TopWindows()[1]
+                seen.top = top.Text .. (top.Enabled and " enabled" or " disabled")
+                seen.about = window("Tavrin About").Enabled
+                host.ClearEvents()
+                host.Click(60, 40) -- where both menus lie, Other in front
+                host.Wait(2000)
+                seen.events = groupEvents()
+                other:Close()
+            elseif calls == 1 then
+                other:Show(1)
+                seen.aboutAfter = window("Tavrin About").Enabled
+            else
+                clickAbout(390, 215)
+            end
+        end)
+        menu:About()
+        assert(seen.top == "Other enabled", tostring(seen.top))
+        assert(seen.about == false, "the About dialog takes input under Other")
+        assert(seen.events:find("GroupClick(1,\"second\")", 1, true), seen.events)
+        assert(seen.aboutAfter, "the About dialog stays disabled")
+        assert(window("Tavrin About") == nil and window("Main").Enabled)
+    )lua");
+}
+
 TEST_F(ModalHost, WithoutAnyoneToActEveryModalFormClosesAtOnce) {
     Run(R"lua(
         local other = host.Form{Left = 400, Top = 0, Width = 200, Height = 100, Caption = "Other"}
