@@ -252,7 +252,9 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     bool wasDisabled = (w->style & WS_DISABLED) != 0;
     if (wasDisabled == bool(enable)) {
         w->style = enable ? (w->style & ~WS_DISABLED) : (w->style | WS_DISABLED);
-        if (!enable && GetCapture() == hwnd) ReleaseCapture();
+        // A disabled window's descendants take no input either, the capture included.
+        const HWND capture = GetCapture();
+        if (!enable && capture && (capture == hwnd || IsChild(hwnd, capture))) ReleaseCapture();
         if (!enable && GetFocus() == hwnd) SetFocus(0);
         SendMessageA(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
     }

@@ -222,6 +222,31 @@ TEST_F(ModalHost, AFormShownModallyInsideTheAboutDialogTakesInputAndTheDialogWai
     )lua");
 }
 
+TEST_F(ModalHost, TheAboutDialogOpenedInAThumbDragTakesTheClicksAndTheDragEnds) {
+    Run(R"lua(
+        local vs = form:Add("TavrinSideMenu.xpVScroll", "vs", 280, 10, 17, 200)
+        local opened = false
+        host.On(vs, "Scroll", function()
+            if not opened then opened = true; vs:About() end
+        end)
+        local calls, during = 0
+        host.OnModal(function()
+            calls = calls + 1
+            host.ClearEvents()
+            clickAbout(390, 215)
+            during = table.concat(host.Events(), " ")
+        end)
+        host.MouseMove(288, 30); host.MouseDown(); host.MouseMove(288, 60)
+        assert(opened and calls == 1, "the dialog was asked " .. calls .. " times")
+        assert(during == "", "the bar got " .. during)
+        assert(window("Tavrin About") == nil, "the click did not close the dialog")
+        local value = vs.Value
+        host.ClearEvents()
+        host.MouseMove(288, 150); host.MouseUp(); host.Wait(200)
+        assert(vs.Value == value, "the drag went on to " .. vs.Value)
+    )lua");
+}
+
 TEST_F(ModalHost, WithoutAnyoneToActEveryModalFormClosesAtOnce) {
     Run(R"lua(
         local other = host.Form{Left = 400, Top = 0, Width = 200, Height = 100, Caption = "Other"}

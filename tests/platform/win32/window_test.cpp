@@ -288,4 +288,32 @@ TEST_F(WindowState, DisablingTakesCaptureAndFocus) {
               "");
 }
 
+TEST_F(WindowState, DisablingAWindowTakesTheCaptureFromItsDescendants) {
+    // A modal dialog disables the form whose control holds the capture in a drag: the
+    // dialog's clicks must not go on to that control.
+    HWND form = MakeRecordingWindow(0, 0, 0, 200, 100);
+    HWND panel = MakeRecordingWindow(form, 0, 0, 100, 50);
+    HWND thumb = MakeRecordingWindow(panel, 0, 0, 20, 20);
+    HWND other = MakeRecordingWindow(0, 300, 0, 40, 30);
+    struct Case {
+        const char* why;
+        HWND disabled;
+        HWND captureAfter;
+    } cases[] = {
+        {"the form two levels up", form, 0},
+        {"the direct parent", panel, 0},
+        {"another top-level window", other, thumb},
+    };
+    for (const Case& c : cases) {
+        SetCapture(thumb);
+        MessageLog().clear();
+        EnableWindow(c.disabled, FALSE_);
+        EXPECT_EQ(GetCapture(), c.captureAfter) << c.why;
+        const bool told = !OnlyMessages({WM_CAPTURECHANGED}).empty();
+        EXPECT_EQ(told, c.captureAfter == 0) << c.why;
+        EnableWindow(c.disabled, TRUE_);
+        ReleaseCapture();
+    }
+}
+
 } // namespace
