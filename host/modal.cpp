@@ -37,11 +37,15 @@ class ScriptModalHook : public plat::ModalIdleHook {
     Result OnModalIdle(plat::HWND modal, int64_t) override {
         std::shared_ptr<ScriptContext> context = context_.lock();
         if (!context || !context->L) return Result::Nothing;
+        // An error waiting for the script ends any loop, the dialog goes.
+        if (context->pendingError) return Result::EndLoop;
+        // host.Wait and host.Run pump on the display without a modal form: the handler is
+        // for modal forms only.
+        if (modal == 0) return Result::Nothing;
         // On the live display a person acts: without a handler the loop waits for real input.
-        if (plat::display::IsOpen() && !context->pendingError && context->modalHandler == 0)
-            return Result::Nothing;
-        // Nobody to act (no handler), or an error waiting for the script: the dialog goes.
-        if (context->pendingError || context->modalHandler == 0) return Result::EndLoop;
+        // Headless nobody can act without one: the dialog goes.
+        if (context->modalHandler == 0)
+            return plat::display::IsOpen() ? Result::Nothing : Result::EndLoop;
         const uint64_t queued = plat::QueuedMessageCount();
         const int64_t now = plat::CurrentClock().Now();
         Call(*context, modal);

@@ -516,6 +516,33 @@ TEST(DisplayOption, WithoutADisplayTheHostSaysSoAndExitsWith2) {
         << testsupport::ReadFileBytes(dir / "err.txt");
 }
 
+// host.Wait and host.Run pump on the display without a modal form: the modal handler is
+// asked only by the loops of modal forms, which still get it there.
+TEST(DisplayOption, TheModalHandlerAnswersModalFormsAndNotWaits) {
+    testsupport::TempDir dir;
+    testsupport::WriteFileBytes(dir / "modal.lua", R"lua(
+        local asked = {}
+        local dialog = host.Form{Width = 100, Height = 100, Caption = "Dialog"}
+        dialog:Hide()
+        host.OnModal(function(form)
+            asked[#asked + 1] = form.Caption
+            dialog:Close()
+        end)
+        host.Wait(100)
+        assert(#asked == 0, "a wait asked the handler")
+        dialog:Show(1)
+        assert(table.concat(asked, ",") == "Dialog", table.concat(asked, ","))
+        print("answered")
+    )lua");
+    Background run;
+    ASSERT_TRUE(run.Start({TAVRIN_HOST_EXE, "--display", dir / "modal.lua"},
+                          {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=offscreen",
+                           "LSAN_OPTIONS=suppressions=" TAVRIN_LSAN_SUPPRESSIONS},
+                          dir / "out.txt", dir / "err.txt"));
+    EXPECT_EQ(run.Wait(30000), 0) << testsupport::ReadFileBytes(dir / "err.txt");
+    EXPECT_EQ(testsupport::ReadFileBytes(dir / "out.txt"), "answered\n");
+}
+
 // A $DISPLAY that no server answers is no display either: the host says so and exits with 2
 // instead of running the script on no screen (and its message loop for ever).
 TEST(DisplayOption, AnUnreachableDisplayIsNoDisplay) {
