@@ -11,6 +11,8 @@ packages=(
   clang libclang-rt-dev
   libsdl2-dev
   xvfb xdotool libx11-dev
+  # SDL draws its message boxes on X with the server's core fonts, which xvfb only recommends.
+  xfonts-base
 )
 
 missing=()

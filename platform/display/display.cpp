@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -206,7 +207,15 @@ int32_t ShowMessageBox(const std::string& title, const std::string& text, BoxIco
     SDL_MessageBoxData box{flags,       parent, title.c_str(), text.c_str(), int(data.size()),
                            data.data(), nullptr};
     int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) chosen = escapeButton;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+        // Said on standard error, so that an answer nobody gave is not taken for one.
+        const std::string line = "[MsgBox \"" + title + "\" could not be shown (" + SDL_GetError() +
+                                 "), answered with its escape button] " + text + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        chosen = escapeButton;
+    } else if (chosen < 0) {
+        chosen = escapeButton;
+    }
     // The box was modal: keys, presses, wheel turns and close requests given to the other
     // windows while it was open go nowhere (moves stay, so that hovering follows the
     // pointer, and so do the other window events, which repaint and place the windows).
