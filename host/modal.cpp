@@ -52,7 +52,7 @@ class ScriptModalHook : public plat::ModalIdleHook {
         if (context->pendingError) return Result::EndLoop;
         const bool acted = plat::QueuedMessageCount() != queued ||
                            plat::CurrentClock().Now() != now || plat::HasPendingMessages() ||
-                           (modal != 0 && !plat::IsWindow(modal));
+                           !plat::IsWindow(modal);
         return acted ? Result::Acted : Result::Nothing;
     }
 

@@ -18,11 +18,6 @@ struct Cursors {
 
 thread_local Cursors tCursors;
 
-bool SamePicture(const CursorPicture& a, const CursorPicture& b) {
-    return a.width == b.width && a.height == b.height && a.hotX == b.hotX && a.hotY == b.hotY &&
-           a.pixels == b.pixels && a.alpha == b.alpha;
-}
-
 SDL_Cursor* MakeCursor(const CursorPicture& p) {
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormat(0, p.width, p.height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -49,7 +44,9 @@ void UpdateCursor() {
     SDL_Cursor* wanted = nullptr;
     if (picture && picture->width > 0 && picture->height > 0 &&
         picture->pixels.size() == size_t(picture->width) * size_t(picture->height)) {
-        if (!c.picture || !SamePicture(*c.picture, *picture)) {
+        // Runs after every pump: the pixels are compared only when another control's
+        // picture comes (a control keeps one picture per icon).
+        if (picture != c.picture && (!c.picture || *c.picture != *picture)) {
             if (c.custom && c.shown == c.custom) c.shown = nullptr;
             if (c.custom) SDL_FreeCursor(c.custom);
             c.custom = MakeCursor(*picture);

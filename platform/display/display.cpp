@@ -110,10 +110,11 @@ bool RealDriver(const char* name) {
 }
 
 bool Reachable(std::string* why) {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((driver && *driver) || (x && *x) || (wayland && *wayland)) return true;
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (ChosenDriver() || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
     if (why) *why = "no display: neither $DISPLAY nor $WAYLAND_DISPLAY is set";
     return false;
 }
@@ -207,15 +208,14 @@ int32_t ShowMessageBox(const std::string& title, const std::string& text, BoxIco
     SDL_MessageBoxData box{flags,       parent, title.c_str(), text.c_str(), int(data.size()),
                            data.data(), nullptr};
     int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+    const bool shown = SDL_ShowMessageBox(&box, &chosen) == 0;
+    if (!shown) {
         // Said on standard error, so that an answer nobody gave is not taken for one.
         const std::string line = "[MsgBox \"" + title + "\" could not be shown (" + SDL_GetError() +
                                  "), answered with its escape button] " + text + "\n";
         std::fwrite(line.data(), 1, line.size(), stderr);
-        chosen = escapeButton;
-    } else if (chosen < 0) {
-        chosen = escapeButton;
     }
+    if (!shown || chosen < 0) chosen = escapeButton;
     // The box was modal: keys, presses, wheel turns and close requests given to the other
     // windows while it was open go nowhere (moves stay, so that hovering follows the
     // pointer, and so do the other window events, which repaint and place the windows).

@@ -21,6 +21,11 @@ namespace {
 thread_local WheelSteps tWheel;
 thread_local std::vector<HWND> tCloseRequests;
 
+// As the window's close box would; a window destroyed meanwhile is passed over.
+void AskToClose(HWND hwnd) {
+    if (IsWindow(hwnd)) SendMessageA(hwnd, WM_CLOSE, 0, 0);
+}
+
 // Moves the pointer to a point of a real window, given in that window's pixels.
 bool MoveTo(uint32_t windowId, int32_t x, int32_t y) {
     HWND hwnd = WindowOfId(windowId);
@@ -69,8 +74,7 @@ void WindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_CLOSE:
         // A disabled window (behind a modal dialog) takes no close request, as it takes no
         // click: it would unload under the dialog, or once the dialog has gone.
-        if (hwnd && IsWindowEnabled(hwnd) && std::find(tCloseRequests.begin(), tCloseRequests.end(), hwnd) ==
-                        tCloseRequests.end())
+        if (hwnd && IsWindowEnabled(hwnd) && std::ranges::find(tCloseRequests, hwnd) == tCloseRequests.end())
             tCloseRequests.push_back(hwnd);
         break;
     case SDL_WINDOWEVENT_LEAVE: {
@@ -215,14 +219,14 @@ void HandleEvent(const SDL_Event& event) {
 void DeliverCloseRequests() {
     std::vector<HWND> requests = std::exchange(tCloseRequests, {});
     for (HWND hwnd : requests)
-        if (IsWindow(hwnd)) SendMessageA(hwnd, WM_CLOSE, 0, 0);
+        AskToClose(hwnd);
 }
 
 bool DeliverCloseRequestOf(HWND hwnd) {
-    auto it = std::find(tCloseRequests.begin(), tCloseRequests.end(), hwnd);
+    auto it = std::ranges::find(tCloseRequests, hwnd);
     if (it == tCloseRequests.end()) return false;
     tCloseRequests.erase(it);
-    if (IsWindow(hwnd)) SendMessageA(hwnd, WM_CLOSE, 0, 0);
+    AskToClose(hwnd);
     return true;
 }
 

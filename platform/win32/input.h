@@ -63,6 +63,7 @@ struct CursorPicture {
     int32_t hotY = 0;
     std::vector<uint32_t> pixels;
     std::vector<uint8_t> alpha;
+    bool operator==(const CursorPicture&) const = default;
 };
 
 // The pointer shape a window asks for (0 the default; a class's windows start with the
