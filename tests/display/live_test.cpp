@@ -145,6 +145,8 @@ class LiveMenu : public ::testing::Test {
     }
     // Starts the live script in the given mode and waits for its window.
     void StartLive(const std::string& mode, const std::string& arg = "") {
+        // A log of an earlier run in this test must not pass for this one's "ready".
+        std::remove(Log().c_str());
         ASSERT_TRUE(live_.Start({TAVRIN_HOST_EXE, "--display", dir_ / "menu.lua", mode, Log(), arg},
                                 Env(true), dir_ / "live-out.txt", dir_ / "live-err.txt"));
         ASSERT_TRUE(WaitForText(Log(), "ready", 20000)) << Read("live-err.txt");

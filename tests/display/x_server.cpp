@@ -113,10 +113,12 @@ bool XServer::Start(int32_t width, int32_t height, std::string& why) {
     }
     // Xvfb picks a free display number itself and writes it to descriptor 3. It runs under
     // timeout, so that a test program that dies without stopping it leaves no server behind
-    // for long (timeout passes the stop signal on).
+    // for long (timeout passes the stop signal on). -noreset: a server resets when its last
+    // client leaves and refuses connections meanwhile, so a host started right after the
+    // previous one ended (the signal test starts two) found no display.
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     pid_ = Spawn({"timeout", "--kill-after=5", "600", "Xvfb", "-displayfd", "3", "-screen", "0",
-                  screen, "-nolisten", "tcp"},
+                  screen, "-nolisten", "tcp", "-noreset"},
                  {}, "/dev/null", "/dev/null", fds[1]);
     close(fds[1]);
     if (!pid_) {
